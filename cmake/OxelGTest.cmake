@@ -1,0 +1,2 @@
+# GoogleTest for the tests: Debian's installed package.
+find_package(GTest REQUIRED)

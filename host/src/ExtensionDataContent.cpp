@@ -1,0 +1,33 @@
+#include <oxel_api/ExtensionDataContent.h>
+
+#include "FaultInjection.h"
+
+#include <utility>
+
+namespace Oxel {
+
+ExtensionDataContent::ExtensionDataContent() noexcept = default;
+ExtensionDataContent::ExtensionDataContent(const ExtensionDataContent& other) = default;
+ExtensionDataContent::ExtensionDataContent(ExtensionDataContent&& other) noexcept = default;
+ExtensionDataContent& ExtensionDataContent::operator=(const ExtensionDataContent& other) = default;
+ExtensionDataContent& ExtensionDataContent::operator=(ExtensionDataContent&& other) noexcept = default;
+ExtensionDataContent::~ExtensionDataContent() = default;
+
+void ExtensionDataContent::SetTypeId(const UTF8String& typeId) {
+    StandIn::detail::MaybeFail(StandIn::Operation::kSetTypeId);
+    m_typeId = typeId;
+}
+
+void ExtensionDataContent::SetData(const UTF8String& data) {
+    StandIn::detail::MaybeFail(StandIn::Operation::kSetData);
+    m_data = data;
+}
+
+UTF8String ExtensionDataContent::TypeId() const { return m_typeId; }
+
+UTF8String ExtensionDataContent::Data() const {
+    StandIn::detail::MaybeFail(StandIn::Operation::kData);
+    return m_data;
+}
+
+}  // namespace Oxel
