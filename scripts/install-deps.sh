@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a build needs, and only those that are
+# missing, so that it is cheap to run before every build.
+#   scripts/install-deps.sh [core] [fuzz] [windows] [bench]   (default: core)
+set -euo pipefail
+
+declare -A groups=(
+    [core]="cmake make g++ binutils nlohmann-json3-dev libgtest-dev libgmock-dev googletest"
+    [bench]="libbenchmark-dev"
+    [fuzz]="clang libclang-rt-14-dev"
+    [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine"
+)
+
+wanted=()
+for group in "${@:-core}"; do
+    if [[ -z "${groups[$group]+set}" ]]; then
+        echo "install-deps: unknown group '$group' (known: ${!groups[*]})" >&2
+        exit 2
+    fi
+    read -r -a names <<<"${groups[$group]}"
+    wanted+=("${names[@]}")
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "install-deps: installing ${missing[*]}"
+sudo_cmd=()
+[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
