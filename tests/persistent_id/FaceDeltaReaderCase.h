@@ -1,0 +1,37 @@
+// One row of the reader's tables: a data text, the entries the reader must
+// make of it, and how often it must consult the host's assertion switch.
+#pragma once
+
+#include "FaceDeltaRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+namespace oxel_test {
+
+struct ReaderCase {
+    const char* name;
+    std::string data;
+    Entries entries;
+    std::size_t assertCalls;
+};
+
+// Shown by GoogleTest when a row fails, in place of the raw bytes.
+inline std::ostream& operator<<(std::ostream& out, const ReaderCase& row) {
+    return out << row.name << ": " << row.data;
+}
+
+inline std::string ReaderCaseName(const testing::TestParamInfo<ReaderCase>& info) {
+    return info.param.name;
+}
+
+inline void ExpectRead(const ReaderCase& row) {
+    const ReadOutcome outcome = ReadCounted(row.data);
+    EXPECT_EQ(outcome.entries, row.entries);
+    EXPECT_EQ(outcome.assertCalls, row.assertCalls);
+}
+
+}  // namespace oxel_test
