@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -28,6 +29,8 @@ struct FaultCase {
     const char* message;
 };
 
+std::ostream& operator<<(std::ostream& out, const FaultCase& row) { return out << row.name; }
+
 std::string FaultCaseName(const testing::TestParamInfo<FaultCase>& info) { return info.param.name; }
 
 // Whatever a test leaves armed must not fire in the next one.
@@ -37,7 +40,7 @@ protected:
     void TearDown() override { Oxel::StandIn::DisarmAll(); }
 
     static void ExpectHostFault(const HostFault& fault, const FaultCase& row) {
-        EXPECT_EQ(fault.Which(), row.operation);
+        EXPECT_EQ(static_cast<int>(fault.Which()), static_cast<int>(row.operation));
         EXPECT_STREQ(fault.what(), row.message);
     }
 };

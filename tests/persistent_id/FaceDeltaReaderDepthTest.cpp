@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -62,6 +63,11 @@ struct DeepCase {
     const char* name;
     std::string data;
 };
+
+// The texts run to megabytes; the name and the length are enough.
+std::ostream& operator<<(std::ostream& out, const DeepCase& row) {
+    return out << row.name << " (" << row.data.size() << " characters)";
+}
 
 class FaceDeltaReaderVeryDeep : public testing::TestWithParam<DeepCase> {};
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -106,6 +107,8 @@ struct EscapeCase {
     std::string identifier;
     std::string memberText;
 };
+
+std::ostream& operator<<(std::ostream& out, const EscapeCase& row) { return out << row.name; }
 
 class FaceDeltaWriterEscaping : public testing::TestWithParam<EscapeCase> {};
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -22,6 +23,8 @@ struct InvalidUtf8Case {
     Entries entries;
     std::string message;
 };
+
+std::ostream& operator<<(std::ostream& out, const InvalidUtf8Case& row) { return out << row.name; }
 
 class FaceDeltaWriterUtf8 : public testing::TestWithParam<InvalidUtf8Case> {};
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -24,6 +25,10 @@ struct ConversionCase {
     json number;
     int id;
 };
+
+std::ostream& operator<<(std::ostream& out, const ConversionCase& row) {
+    return out << row.name << ": " << row.number.dump();
+}
 
 class PersistentIdConversion : public testing::TestWithParam<ConversionCase> {};
 
