@@ -1,0 +1,47 @@
+#include "BenchmarkWorkloads.h"
+
+#include "HostMapConversion.h"
+#include "JsonFloor.h"
+
+#include <map>
+
+namespace oxel_bench {
+namespace {
+
+using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
+
+std::string ProblemsOf(const FaceDeltaWorkload& workload) {
+    const Oxel::UTF8String written = workload.record.Data();
+    if (workload.text != written.Value()) return "our writer and the JSON library alone wrote different texts";
+    if (ReadFaceDeltaWithJsonAlone(workload.text) != workload.entries) {
+        return "the JSON library alone read back other entries";
+    }
+    const FaceDeltaDataIdToPersistentIdMapExtensionData reader(workload.record);
+    if (FromHostMap(reader.FaceDataIdToPersistentIdMap()) != workload.entries) {
+        return "our reader read back other entries";
+    }
+    return {};
+}
+
+std::unique_ptr<FaceDeltaWorkload> MakeWorkload(std::size_t count) {
+    auto workload = std::make_unique<FaceDeltaWorkload>();
+    workload->entries = MakeFaceDelta(count);
+    workload->text = WriteFaceDeltaWithJsonAlone(workload->entries);
+    workload->writer =
+        std::make_unique<FaceDeltaDataIdToPersistentIdMapExtensionData>(ToHostMap(workload->entries));
+    workload->record = workload->writer->AsExtensionDataContent();
+    workload->problem = ProblemsOf(*workload);
+    return workload;
+}
+
+}  // namespace
+
+const FaceDeltaWorkload& FaceDeltaWorkloadOf(std::size_t count) {
+    // Benchmarks run one after another on one thread; no lock is needed.
+    static std::map<std::size_t, std::unique_ptr<FaceDeltaWorkload>> workloads;
+    auto& slot = workloads[count];
+    if (!slot) slot = MakeWorkload(count);
+    return *slot;
+}
+
+}  // namespace oxel_bench

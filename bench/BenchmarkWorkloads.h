@@ -1,0 +1,31 @@
+// The inputs every benchmark of one size works on, built once per process
+// and checked before anything is timed: the floor must write the very text
+// our writer writes, and both readers must give back the entries it came
+// from. A timing of a wrong result would mean nothing.
+#pragma once
+
+#include "FaceDeltaSample.h"
+
+#include <oxel/PersistentIdExtensionData.h>
+
+#include <oxel_api/ExtensionDataContent.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace oxel_bench {
+
+struct FaceDeltaWorkload {
+    Entries entries;
+    std::string text;
+    std::unique_ptr<Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData> writer;
+    Oxel::ExtensionDataContent record;
+    // Empty when the checks passed; otherwise what differed.
+    std::string problem;
+};
+
+// The workload of `count` entries; the first call for a count builds it.
+const FaceDeltaWorkload& FaceDeltaWorkloadOf(std::size_t count);
+
+}  // namespace oxel_bench

@@ -1,0 +1,74 @@
+// How much heap reading (and writing) the largest face delta record needs
+// at its peak, as a multiple of the record's text size, for our reader and
+// writer and for the JSON library alone. Run apart from the timed
+// benchmarks, because counting every allocation slows them down.
+//   oxel_read_peak_memory [entries]   (default 1000000)
+#include "FaceDeltaSample.h"
+#include "HeapCounter.h"
+#include "HostMapConversion.h"
+#include "JsonFloor.h"
+
+#include <oxel/PersistentIdExtensionData.h>
+
+#include <oxel_api/ExtensionDataContent.h>
+#include <oxel_api/UTF8String.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
+
+struct HeapUse {
+    std::size_t peak = 0;      // above what was live before the job
+    std::size_t retained = 0;  // the job's result, while it still lives
+};
+
+template <class Job>
+HeapUse Measure(Job&& job) {
+    const std::size_t before = oxel_bench::LiveHeapBytes();
+    oxel_bench::ResetPeakHeapBytes();
+    HeapUse use;
+    job(use, before);
+    use.peak = oxel_bench::PeakHeapBytes() - before;
+    return use;
+}
+
+void Print(const char* what, const HeapUse& use, double textBytes) {
+    std::printf("%-28s peak %12zu bytes = %5.2f x text   result %12zu bytes = %5.2f x text\n", what, use.peak,
+                static_cast<double>(use.peak) / textBytes, use.retained,
+                static_cast<double>(use.retained) / textBytes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::size_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000;
+    const oxel_bench::Entries entries = oxel_bench::MakeFaceDelta(count);
+    FaceDeltaDataIdToPersistentIdMapExtensionData writer(oxel_bench::ToHostMap(entries));
+    const Oxel::ExtensionDataContent record = writer.AsExtensionDataContent();
+    const std::string text = record.Data().Value();
+    const auto textBytes = static_cast<double>(text.size());
+    std::printf("face delta of %zu entries, text of %zu bytes; heap counted as requested bytes\n", count,
+                text.size());
+
+    Print("read, ours", Measure([&](HeapUse& use, std::size_t before) {
+              const FaceDeltaDataIdToPersistentIdMapExtensionData reader(record);
+              use.retained = oxel_bench::LiveHeapBytes() - before;
+          }), textBytes);
+    Print("read, JSON library alone", Measure([&](HeapUse& use, std::size_t before) {
+              const oxel_bench::Entries read = oxel_bench::ReadFaceDeltaWithJsonAlone(text);
+              use.retained = oxel_bench::LiveHeapBytes() - before;
+          }), textBytes);
+    Print("write, ours", Measure([&](HeapUse& use, std::size_t before) {
+              const Oxel::ExtensionDataContent written = writer.AsExtensionDataContent();
+              use.retained = oxel_bench::LiveHeapBytes() - before;
+          }), textBytes);
+    Print("write, JSON library alone", Measure([&](HeapUse& use, std::size_t before) {
+              const std::string written = oxel_bench::WriteFaceDeltaWithJsonAlone(entries);
+              use.retained = oxel_bench::LiveHeapBytes() - before;
+          }), textBytes);
+    return 0;
+}

@@ -1,0 +1,30 @@
+// The console reporter, followed by the table that matters: for each job
+// and size, our time beside the JSON library's alone, their ratio, our
+// throughput, and how our cost per entry grows with the size of the map.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace oxel_bench {
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+private:
+    struct Measurements {
+        std::vector<double> secondsPerIteration;
+        double textBytes = 0;
+    };
+    // Job ("FaceDeltaWrite") and entry count to side ("Ours", "Floor").
+    using Key = std::pair<std::string, long long>;
+    std::map<Key, std::map<std::string, Measurements>> m_measured;
+};
+
+}  // namespace oxel_bench
