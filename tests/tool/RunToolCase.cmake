@@ -1,7 +1,12 @@
 # Runs the built tool as one case of CMakeLists.txt describes it and
 # compares its exit status, standard output and standard error exactly.
 #
-#   cmake -DTOOL=<program> -DCASE=<case folder> -P RunToolCase.cmake
+#   cmake -DTOOL=<program> -DCASE=<case folder> [-DEMULATOR=<a|b|...>]
+#         [-DCRLF_OUTPUT=ON] -P RunToolCase.cmake
+#
+# EMULATOR runs the tool of a cross build, its words separated by |. With
+# CRLF_OUTPUT (a Windows program, whose standard output is a text stream)
+# each CR LF of the output counts as the LF the program printed.
 #
 # The case folder's case.cmake sets ARGS, optionally THEN_ARGS (a second run
 # of the tool that reads the first one's output), STDIN_FILE, EXIT, and
@@ -13,9 +18,10 @@ include(${CASE}/case.cmake)
 # The tool must find the libraries by its own RPATH.
 unset(ENV{LD_LIBRARY_PATH})
 
-set(commands COMMAND ${TOOL} ${ARGS})
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+set(commands COMMAND ${emulator} ${TOOL} ${ARGS})
 if(DEFINED THEN_ARGS)
-    list(APPEND commands COMMAND ${TOOL} ${THEN_ARGS})
+    list(APPEND commands COMMAND ${emulator} ${TOOL} ${THEN_ARGS})
 endif()
 execute_process(${commands}
     INPUT_FILE ${STDIN_FILE}
@@ -23,6 +29,11 @@ execute_process(${commands}
     ERROR_VARIABLE actual_stderr
     RESULTS_VARIABLE results
 )
+
+if(CRLF_OUTPUT)
+    string(REPLACE "\r\n" "\n" actual_stdout "${actual_stdout}")
+    string(REPLACE "\r\n" "\n" actual_stderr "${actual_stderr}")
+endif()
 
 set(failures)
 list(POP_BACK results last_result)
