@@ -3,7 +3,11 @@
 // that saw one still writes the same record afterwards.
 #include "FaceDeltaRecords.h"
 
+#include <oxel_api/EditableDataIdToPersistentIdMap.h>
+#include <oxel_api/PersistentIdSet.h>
+#include <oxel_api/PersistentIdSetSet.h>
 #include <oxel_api/StandIn.h>
+#include <oxel_api/UTF8String.h>
 
 #include <gtest/gtest.h>
 
@@ -108,5 +112,69 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"SetTypeId", Operation::kSetTypeId, 1, "stand-in host fault in ExtensionDataContent::SetTypeId"},
         FaultCase{"SetData", Operation::kSetData, 1, "stand-in host fault in ExtensionDataContent::SetData"}),
     FaultCaseName);
+
+// How often one write or one read calls each host operation on kEntries
+// and kText: the record's text is taken once, and each entry costs one
+// KeyAt and one Get, or one Set. Arming the call after the last expected
+// one shows the count exactly: a call too many fails inside, one too few
+// leaves the fault for the probe call that follows.
+struct CallCountCase {
+    const char* name;
+    Operation operation;
+    std::size_t calls;
+    bool reading;
+};
+
+std::ostream& operator<<(std::ostream& out, const CallCountCase& row) { return out << row.name; }
+
+// Calls the operation once, directly.
+void Probe(Operation operation, const FaceDelta& delta, const Oxel::ExtensionDataContent& record) {
+    Oxel::ExtensionDataContent scratch;
+    Oxel::EditableDataIdToPersistentIdMap map;
+    Oxel::PersistentIdSet set;
+    switch (operation) {
+        case Operation::kData: record.Data(); return;
+        case Operation::kSetData: scratch.SetData(Oxel::UTF8String("x")); return;
+        case Operation::kSetTypeId: scratch.SetTypeId(Oxel::UTF8String("x")); return;
+        case Operation::kMapGet: delta.FaceDataIdToPersistentIdMap().Get(Oxel::UTF8String("f1")); return;
+        case Operation::kMapKeyAt: delta.FaceDataIdToPersistentIdMap().KeyAt(0); return;
+        case Operation::kMapSet: map.Set(Oxel::UTF8String("x"), Oxel::PersistentIdSetSet()); return;
+        case Operation::kSetAdd: set.Add(1); return;
+        case Operation::kCount: break;
+    }
+    FAIL() << "no probe for this operation";
+}
+
+class FaceDeltaHostCalls : public testing::TestWithParam<CallCountCase> {
+protected:
+    void SetUp() override { Oxel::StandIn::DisarmAll(); }
+    void TearDown() override { Oxel::StandIn::DisarmAll(); }
+};
+
+TEST_P(FaceDeltaHostCalls, CallsEachOperationAsOftenAsDocumented) {
+    const CallCountCase& row = GetParam();
+    const Oxel::ExtensionDataContent record = oxel_test::Record(kText);
+    FaceDelta written(oxel_test::ToHost(kEntries));
+
+    Oxel::StandIn::FailOnCall(row.operation, row.calls + 1);
+    if (row.reading) {
+        const FaceDelta read(record);
+        EXPECT_EQ(FromHost(read.FaceDataIdToPersistentIdMap()), kEntries);
+    } else {
+        EXPECT_STREQ(written.AsExtensionDataContent().Data().Value(), kText.c_str());
+    }
+    EXPECT_THROW(Probe(row.operation, written, record), HostFault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, FaceDeltaHostCalls,
+    testing::Values(CallCountCase{"ReaderData", Operation::kData, 1, true},
+                    CallCountCase{"ReaderSet", Operation::kMapSet, 3, true},
+                    CallCountCase{"ReaderAdd", Operation::kSetAdd, 5, true},
+                    CallCountCase{"WriterKeyAt", Operation::kMapKeyAt, 3, false},
+                    CallCountCase{"WriterGet", Operation::kMapGet, 3, false},
+                    CallCountCase{"WriterSetTypeId", Operation::kSetTypeId, 1, false},
+                    CallCountCase{"WriterSetData", Operation::kSetData, 1, false}),
+    [](const testing::TestParamInfo<CallCountCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,16 +19,16 @@ struct ReaderCase {
     std::size_t assertCalls;
 };
 
-// Shown by GoogleTest when a row fails, in place of the raw bytes.
-inline std::ostream& operator<<(std::ostream& out, const ReaderCase& row) {
-    return out << row.name << ": " << row.data;
-}
+// The name alone: GoogleTest puts this into the names that test runners
+// list, where raw bytes of the data text do not belong.
+inline std::ostream& operator<<(std::ostream& out, const ReaderCase& row) { return out << row.name; }
 
 inline std::string ReaderCaseName(const testing::TestParamInfo<ReaderCase>& info) {
     return info.param.name;
 }
 
 inline void ExpectRead(const ReaderCase& row) {
+    SCOPED_TRACE("data text " + testing::PrintToString(row.data));
     const ReadOutcome outcome = ReadCounted(row.data);
     EXPECT_EQ(outcome.entries, row.entries);
     EXPECT_EQ(outcome.assertCalls, row.assertCalls);
