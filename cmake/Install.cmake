@@ -1,5 +1,5 @@
 # Install rules and the CMake package: the library and the host API library
-# it is built against, their headers, the inspection tool with its sample
+# it is built against, their headers, the oxel-extension-data tool with its sample
 # payloads, and a package configuration so that a consumer writes
 #
 #     find_package(oxel_processor_extension_data CONFIG REQUIRED)
