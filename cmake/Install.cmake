@@ -1,6 +1,6 @@
 # Install rules and the CMake package: the library and the host API library
-# it is built against, their headers, the oxel-extension-data tool with its sample
-# payloads, and a package configuration so that a consumer writes
+# it is built against, their headers, the oxel-extension-data tool with its
+# sample payloads, and a package configuration so that a consumer writes
 #
 #     find_package(oxel_processor_extension_data CONFIG REQUIRED)
 #     target_link_libraries(app PRIVATE oxel::oxel_processor_extension_data)
