@@ -6,7 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+
+namespace oxel_fuzz {
+
+// Names a seed in test output by its file, not by its bytes.
+void PrintTo(const Seed& seed, std::ostream* out) { *out << seed.name; }
+
+}  // namespace oxel_fuzz
 
 namespace {
 
