@@ -248,6 +248,8 @@ TEST_P(FaceDeltaInvalidIdentifierAllocationFailure, WriterThrowsBadAllocOrTheTyp
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FaceDeltaInvalidIdentifierAllocationFailure,
-                         ::testing::Combine(::testing::Values(0), kModes));
+                         ::testing::Combine(::testing::Values(0), kModes), [](const auto& info) {
+                             return std::get<1>(info.param) == FailureMode::kOnce ? "Once" : "FromThenOn";
+                         });
 
 }  // namespace

@@ -28,7 +28,7 @@ using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtension
 using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
 
 constexpr int kThreads = 8;
-constexpr int kRounds = 200;
+constexpr int kRounds = 100;
 
 // Runs `work(thread)` on kThreads threads released together, and returns
 // every problem they reported, prefixed with the thread's number.

@@ -2,7 +2,10 @@
 // program: they count live allocations and bytes, and can be told to fail
 // the k-th allocation from now on, once or from then on.
 //
-// The counters are process-wide; the program injects failures only from its
+// Blocks come from malloc and go back to free unchanged, with no header of
+// our own, so that a block may be freed by another module's operator delete
+// (as happens under Windows, where each DLL keeps its runtime's). The
+// counters are process-wide; the program injects failures only from its
 // main thread, around one library call at a time.
 #pragma once
 
@@ -15,15 +18,12 @@ enum class FailureMode {
     kFromThenOn,  // the k-th and every later one fail
 };
 
-// Allocations made and not yet freed, and the bytes they asked for.
+// Allocations made and not yet freed.
 std::size_t LiveAllocations() noexcept;
-std::size_t LiveBytes() noexcept;
 // Every allocation made since the program started, failed ones included.
 std::size_t AllocationsMade() noexcept;
-
-// The most bytes live at once since the last ResetPeakBytes().
-std::size_t PeakBytes() noexcept;
-void ResetPeakBytes() noexcept;
+// The bytes all successful allocations since the program started asked for.
+std::size_t BytesAllocated() noexcept;
 
 // Makes the `nth` next allocation (1 = the very next) throw std::bad_alloc,
 // and with kFromThenOn every one after it as well.

@@ -1,8 +1,9 @@
-// Memory stays linear in a text's size: the most bytes live at once while a
-// reader reads a text, or a writer writes a long identifier, stay within a
-// fixed multiple of the text's size, for sizes eight times apart. A copy too
-// many, or a buffer that grows with the square of the text, would break the
-// bound at the larger size.
+// Memory stays linear in a text's size: all the bytes a reader allocates
+// while it reads a text, or a writer while it writes a long identifier, stay
+// within a fixed multiple of the text's size, for sizes eight times apart.
+// Counting every allocation, not only those live at once, bounds the peak
+// as well; a copy too many, or a buffer regrown by a fixed step instead of
+// a factor, would break the bound.
 #include "AllocationSweep.h"
 #include "CountingAllocator.h"
 
@@ -23,13 +24,21 @@ namespace {
 using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
 using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
 
-// The reader holds the record's copy of the text, the lexer's token and its
-// raw characters, and the document's string: four sizes, with room for the
-// doubling growth of one buffer.
-constexpr std::size_t kReadFactor = 6;
-// The writer holds the map's identifier, the document's copy, the dump's
-// text (with doubling growth), the host text made from it and the record's.
-constexpr std::size_t kWriteFactor = 8;
+// A buffer grown by doubling allocates the sum of its sizes, the last of
+// which may be up to twice the text: up to four times the text in all.
+constexpr std::size_t kGrownBuffer = 4;
+// What a reader allocates: the copy of the data text, and the lexer's token
+// and raw characters, both grown. The document takes the token's string
+// over without a copy.
+constexpr std::size_t kReadFactor = 1 + 2 * kGrownBuffer;
+// The face delta reader also copies the identifier into its key, the host
+// map copies it twice (entry and index), and reading the map back (KeyAt,
+// the test's own string) twice more.
+constexpr std::size_t kFaceDeltaReadFactor = kReadFactor + 5;
+// What the writer allocates: the identifier KeyAt returns, the document's
+// copy of it, the dump's text, grown, the host text made from that, the
+// record's copy, and the copy Data() returns.
+constexpr std::size_t kWriteFactor = 2 + kGrownBuffer + 3;
 constexpr std::size_t kSlack = 64 * 1024;
 
 class MemoryGrowth : public ::testing::TestWithParam<std::size_t> {
@@ -41,13 +50,12 @@ protected:
         }
     }
 
-    // Bytes the call added at its peak over what was live before it.
+    // Bytes the call allocated, freed or not.
     template <class Call>
-    static std::size_t PeakGrowth(Call&& call) {
-        const std::size_t before = oxel_reliability::LiveBytes();
-        oxel_reliability::ResetPeakBytes();
+    static std::size_t Allocated(Call&& call) {
+        const std::size_t before = oxel_reliability::BytesAllocated();
         call();
-        return oxel_reliability::PeakBytes() - before;
+        return oxel_reliability::BytesAllocated() - before;
     }
 };
 
@@ -56,9 +64,9 @@ TEST_P(MemoryGrowth, PhantomReaderOfALongStringStaysLinear) {
     const Oxel::ExtensionDataContent record =
         oxel_test::Record(R"({"m_bPhantom":true,"s":")" + std::string(size, 'a') + "\"}");
     bool phantom = false;
-    const std::size_t growth = PeakGrowth([&] { phantom = PhantomObjectExtensionData2(record).IsPhantom(); });
+    const std::size_t allocated = Allocated([&] { phantom = PhantomObjectExtensionData2(record).IsPhantom(); });
     EXPECT_TRUE(phantom);
-    EXPECT_LE(growth, kReadFactor * size + kSlack);
+    EXPECT_LE(allocated, kReadFactor * size + kSlack) << static_cast<double>(allocated) / size;
 }
 
 TEST_P(MemoryGrowth, FaceDeltaReaderOfALongIdentifierStaysLinear) {
@@ -66,11 +74,10 @@ TEST_P(MemoryGrowth, FaceDeltaReaderOfALongIdentifierStaysLinear) {
     const std::string key(size, 'k');
     const Oxel::ExtensionDataContent record = oxel_test::Record("[{\"" + key + "\":[[1,2]]}]");
     oxel_test::Entries entries;
-    const std::size_t growth = PeakGrowth(
+    const std::size_t allocated = Allocated(
         [&] { entries = oxel_test::FromHost(FaceDeltaDataIdToPersistentIdMapExtensionData(record).FaceDataIdToPersistentIdMap()); });
     EXPECT_EQ(entries, (oxel_test::Entries{{key, {{1, 2}}}}));
-    // The map's copy of the key, and this test's, come on top of the reading.
-    EXPECT_LE(growth, (kReadFactor + 3) * size + kSlack);
+    EXPECT_LE(allocated, kFaceDeltaReadFactor * size + kSlack) << static_cast<double>(allocated) / size;
 }
 
 TEST_P(MemoryGrowth, FaceDeltaWriterOfALongIdentifierStaysLinear) {
@@ -78,9 +85,9 @@ TEST_P(MemoryGrowth, FaceDeltaWriterOfALongIdentifierStaysLinear) {
     const std::string key(size, 'k');
     FaceDeltaDataIdToPersistentIdMapExtensionData delta(oxel_test::ToHost(oxel_test::Entries{{key, {{1, 2}}}}));
     std::size_t written = 0;
-    const std::size_t growth = PeakGrowth([&] { written = delta.AsExtensionDataContent().Data().Length(); });
+    const std::size_t allocated = Allocated([&] { written = delta.AsExtensionDataContent().Data().Length(); });
     EXPECT_EQ(written, size + 14);
-    EXPECT_LE(growth, kWriteFactor * size + kSlack);
+    EXPECT_LE(allocated, kWriteFactor * size + kSlack) << static_cast<double>(allocated) / size;
 }
 
 INSTANTIATE_TEST_SUITE_P(TextSizes, MemoryGrowth, ::testing::Values(std::size_t{1} << 20, std::size_t{8} << 20));

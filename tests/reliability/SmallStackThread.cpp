@@ -34,7 +34,7 @@ void RunOnThreadWithStack(std::size_t stackBytes, const std::function<void()>& w
     pthread_attr_t attributes;
     Require(pthread_attr_init(&attributes), "pthread_attr_init");
     Job job{&work, nullptr};
-    pthread_t thread;
+    pthread_t thread{};
     int result = pthread_attr_setstacksize(&attributes, stackBytes);
     if (result == 0) result = pthread_create(&thread, &attributes, RunJob, &job);
     pthread_attr_destroy(&attributes);
