@@ -11,8 +11,6 @@
 #include <oxel_api/UTF8String.h>
 
 #include <cstddef>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Oxel {
@@ -38,11 +36,28 @@ public:
 
 private:
     struct Entry {
-        std::string key;
+        UTF8String key;
+        std::size_t hash;
         PersistentIdSetSet sets;
     };
+    // Open addressing over m_entries. A slot keeps its entry's hash beside
+    // the entry's index plus one (0 marks a free slot), so that a probe
+    // reads the entry itself only when the hashes agree.
+    struct Slot {
+        std::size_t hash;
+        std::size_t entry;
+    };
+    static constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+
+    std::size_t Find(const UTF8String& key, std::size_t hash) const noexcept;
+    void Index(std::size_t entry) noexcept;
+    void Reindex() noexcept;
+    void Reserve(std::size_t entries);
+
     std::vector<Entry> m_entries;
-    std::unordered_map<std::string, std::size_t> m_index;
+    // A power of two, at least twice the number of entries, so probes stay
+    // short; indexes rather than nodes cost no allocation per entry.
+    std::vector<Slot> m_slots;
 };
 
 }  // namespace Oxel
