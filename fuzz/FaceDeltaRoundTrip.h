@@ -14,7 +14,8 @@ namespace oxel_fuzz {
 // `delta` unchanged; or, when an identifier is not valid UTF-8, that the
 // writer throws type error 316 with the library's exact message. Returns what
 // went wrong, or the empty text.
-std::string CheckWriteReadFixedPoint(Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData& delta,
-                                     const oxel_test::Entries& entries);
+std::string CheckWriteReadFixedPoint(
+    Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData& delta,
+    const oxel_test::Entries& entries);
 
 }  // namespace oxel_fuzz

@@ -42,7 +42,9 @@ Oxel::EditableDataIdToPersistentIdMap DecodeMap(const std::string& input) {
             oxel_test::Set ids;
             while (at < entry.size() && entry[at] != kSetEnd) {
                 std::uint8_t bytes[4] = {0, 0, 0, 0};
-                for (std::size_t k = 0; k < 4 && at < entry.size(); ++k) bytes[k] = static_cast<std::uint8_t>(entry[at++]);
+                for (std::size_t k = 0; k < 4 && at < entry.size(); ++k) {
+                    bytes[k] = static_cast<std::uint8_t>(entry[at++]);
+                }
                 const std::uint32_t bits = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
                                            (static_cast<std::uint32_t>(bytes[3]) << 24);
                 int id = 0;

@@ -7,7 +7,7 @@
 #   scripts/fuzz.sh [seconds-per-target] [workers-per-target]
 #                       (defaults: 60 and 1)
 #
-# Environment: OXEL_FUZZ_BUILD_DIR (default build-fuzz), OXEL_FUZZ_OUT
+# Environment: OXEL_FUZZ_BUILD_DIR (default build/fuzz), OXEL_FUZZ_OUT
 # (default <build dir>/fuzz-out: grown corpora, logs and findings),
 # OXEL_FUZZ_TARGETS (default: every target), OXEL_FUZZ_ARGS (more libFuzzer
 # flags).
@@ -16,10 +16,12 @@ set -euo pipefail
 seconds=${1:-60}
 workers=${2:-1}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${OXEL_FUZZ_BUILD_DIR:-$root/build-fuzz}
+build=${OXEL_FUZZ_BUILD_DIR:-$root/build/fuzz}
 out=${OXEL_FUZZ_OUT:-$build/fuzz-out}
 targets=${OXEL_FUZZ_TARGETS:-phantom_reader face_delta_reader face_delta_writer}
 read -r -a extra_args <<<"${OXEL_FUZZ_ARGS:-}"
+
+bash "$root/scripts/install-deps.sh" core fuzz
 
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
 cmake -S "$root" -B "$build" \
@@ -65,7 +67,8 @@ for target in $targets; do
         >"$logs/main.log" 2>&1)
     code=$?
     set -e
-    runs=$(cat "$logs"/*.log | sed -n 's/^stat::number_of_executed_units: *//p' | awk '{n += $1} END {print n + 0}')
+    # main.log has every worker's final statistics, also with -jobs.
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/main.log" | awk '{n += $1} END {print n + 0}')
     found=$(find "$findings" -type f -newer "$started" | wc -l)
     echo "fuzz: $target ran $runs inputs; exit $code; $found finding(s) in $findings"
     if [[ $code -ne 0 || $found -ne 0 ]]; then

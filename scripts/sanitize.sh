@@ -9,13 +9,14 @@
 #   whole CTest suite.
 # thread: GCC with ThreadSanitizer; builds and runs the concurrency test.
 #
-# Build folders go under OXEL_SANITIZE_BUILD_DIR (default build-sanitize),
+# Build folders go under OXEL_SANITIZE_BUILD_DIR (default build/sanitize),
 # one per sanitizer. Exits non-zero on any failure or sanitizer report.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-base=${OXEL_SANITIZE_BUILD_DIR:-$root/build-sanitize}
+base=${OXEL_SANITIZE_BUILD_DIR:-$root/build/sanitize}
 jobs=$(nproc)
+bash "$root/scripts/install-deps.sh" core
 
 configure() {
     local build=$1 flags=$2
@@ -35,8 +36,9 @@ run_address() {
     echo "sanitize: AddressSanitizer and UndefinedBehaviorSanitizer, whole suite, in $build"
     configure "$build" "$flags"
     cmake --build "$build" -j "$jobs"
-    ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:abort_on_error=1 \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    local asan=detect_leaks=1:check_initialization_order=1:strict_init_order=1
+    asan+=:detect_stack_use_after_return=1:abort_on_error=1
+    ASAN_OPTIONS=$asan UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir "$build" -j "$jobs" --output-on-failure
 }
 

@@ -51,6 +51,15 @@ protected:
     void Record(std::size_t failingRuns) { this->RecordProperty("failing_runs", std::to_string(failingRuns)); }
 };
 
+// "<case>Once" or "<case>FromThenOn", for parameters of a named case and a mode.
+struct CaseAndModeName {
+    template <class Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == FailureMode::kOnce ? "Once" : "FromThenOn");
+    }
+};
+
 std::string DataOf(const Oxel::ExtensionDataContent& record) { return record.Data().Value(); }
 std::string TypeIdOf(const Oxel::ExtensionDataContent& record) { return record.TypeId().Value(); }
 
@@ -120,8 +129,7 @@ TEST_P(PhantomReaderAllocationFailure, ReaderThrowsBadAllocAndLeaksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, PhantomReaderAllocationFailure,
                          ::testing::Combine(::testing::ValuesIn(kPhantomTexts), kModes),
-                         [](const auto& info) { return std::string(std::get<0>(info.param).name) +
-                                                       (std::get<1>(info.param) == FailureMode::kOnce ? "Once" : "FromThenOn"); });
+                         CaseAndModeName());
 
 // ---- Face delta ---------------------------------------------------------
 
@@ -137,11 +145,6 @@ const FaceDeltaValue kFaceDeltaValues[] = {
     {"Small", oxel_reliability::SmallEntries()},
     {"Larger", oxel_reliability::LargerEntries()},
 };
-
-std::string ValueName(const ::testing::TestParamInfo<std::tuple<FaceDeltaValue, FailureMode>>& info) {
-    return std::string(std::get<0>(info.param).name) +
-           (std::get<1>(info.param) == FailureMode::kOnce ? "Once" : "FromThenOn");
-}
 
 class FaceDeltaValueAllocationFailure : public SweepTest<std::tuple<FaceDeltaValue, FailureMode>> {};
 
@@ -181,7 +184,8 @@ TEST_P(FaceDeltaValueAllocationFailure, ReaderOfWrittenTextThrowsBadAllocAndLeak
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FaceDeltaValueAllocationFailure,
-                         ::testing::Combine(::testing::ValuesIn(kFaceDeltaValues), kModes), ValueName);
+                         ::testing::Combine(::testing::ValuesIn(kFaceDeltaValues), kModes),
+                         CaseAndModeName());
 
 struct FaceDeltaText {
     const char* name;
@@ -218,8 +222,7 @@ TEST_P(FaceDeltaReaderAllocationFailure, ReaderThrowsBadAllocAndLeaksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, FaceDeltaReaderAllocationFailure,
                          ::testing::Combine(::testing::ValuesIn(kFaceDeltaTexts), kModes),
-                         [](const auto& info) { return std::string(std::get<0>(info.param).name) +
-                                                       (std::get<1>(info.param) == FailureMode::kOnce ? "Once" : "FromThenOn"); });
+                         CaseAndModeName());
 
 // The writer's one error of its own must survive memory pressure as well:
 // either the type error, complete with its message, or std::bad_alloc.

@@ -39,10 +39,12 @@ const HostFaultCase kData{"Data", Operation::kData, "stand-in host fault in Exte
 const HostFaultCase kSetData{"SetData", Operation::kSetData, "stand-in host fault in ExtensionDataContent::SetData"};
 const HostFaultCase kSetTypeId{"SetTypeId", Operation::kSetTypeId,
                                "stand-in host fault in ExtensionDataContent::SetTypeId"};
-const HostFaultCase kMapGet{"MapGet", Operation::kMapGet, "stand-in host fault in EditableDataIdToPersistentIdMap::Get"};
+const HostFaultCase kMapGet{"MapGet", Operation::kMapGet,
+                            "stand-in host fault in EditableDataIdToPersistentIdMap::Get"};
 const HostFaultCase kMapKeyAt{"MapKeyAt", Operation::kMapKeyAt,
                               "stand-in host fault in EditableDataIdToPersistentIdMap::KeyAt"};
-const HostFaultCase kMapSet{"MapSet", Operation::kMapSet, "stand-in host fault in EditableDataIdToPersistentIdMap::Set"};
+const HostFaultCase kMapSet{"MapSet", Operation::kMapSet,
+                            "stand-in host fault in EditableDataIdToPersistentIdMap::Set"};
 const HostFaultCase kSetAdd{"SetAdd", Operation::kSetAdd, "stand-in host fault in PersistentIdSet::Add"};
 
 void PrintTo(const HostFaultCase& fault, std::ostream* out) { *out << fault.name; }

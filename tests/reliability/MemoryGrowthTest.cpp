@@ -74,8 +74,10 @@ TEST_P(MemoryGrowth, FaceDeltaReaderOfALongIdentifierStaysLinear) {
     const std::string key(size, 'k');
     const Oxel::ExtensionDataContent record = oxel_test::Record("[{\"" + key + "\":[[1,2]]}]");
     oxel_test::Entries entries;
-    const std::size_t allocated = Allocated(
-        [&] { entries = oxel_test::FromHost(FaceDeltaDataIdToPersistentIdMapExtensionData(record).FaceDataIdToPersistentIdMap()); });
+    const std::size_t allocated = Allocated([&] {
+        const FaceDeltaDataIdToPersistentIdMapExtensionData delta(record);
+        entries = oxel_test::FromHost(delta.FaceDataIdToPersistentIdMap());
+    });
     EXPECT_EQ(entries, (oxel_test::Entries{{key, {{1, 2}}}}));
     EXPECT_LE(allocated, kFaceDeltaReadFactor * size + kSlack) << static_cast<double>(allocated) / size;
 }
