@@ -34,6 +34,12 @@ install(FILES ${PROJECT_BINARY_DIR}/host/include/oxel_api/OxelApiExport.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/oxel_api
 )
 
+# An installed Windows program finds its DLLs beside it: the compiler's
+# runtime DLLs go with ours.
+if(MINGW)
+    install(FILES ${OXEL_MINGW_RUNTIME_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
 if(TARGET oxel-extension-data)
     install(TARGETS oxel-extension-data RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/
