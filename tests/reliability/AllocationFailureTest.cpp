@@ -114,6 +114,10 @@ const PhantomText kPhantomTexts[] = {
     {"MemberOfAnotherKind", R"({"m_bPhantom":"true"})", false},
     {"NumberTooLarge", R"({"m_bPhantom":true,"n":[1e400]})", false},
     {"TooDeep", R"({"m_bPhantom":true,"x":)" + std::string(128, '[') + std::string(128, ']') + "}", false},
+    // Texts whose first token is a string or a number: the lexer's raw
+    // characters are first stored where it starts such a token.
+    {"TopLevelString", R"("a top-level string long enough for the heap")", false},
+    {"TopLevelNumber", "-12345678901234567890123456789012345678901234567890e-3", false},
 };
 
 class PhantomReaderAllocationFailure : public SweepTest<std::tuple<PhantomText, FailureMode>> {};
