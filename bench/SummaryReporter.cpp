@@ -9,6 +9,7 @@ namespace oxel_bench {
 namespace {
 
 double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
@@ -52,15 +53,26 @@ bool Split(const benchmark::BenchmarkReporter::Run& run, std::string& job, std::
 
 }  // namespace
 
+double SummaryReporter::MedianOf(const Measurements& measurements) {
+    return measurements.medianSeconds >= 0 ? measurements.medianSeconds : Median(measurements.secondsPerIteration);
+}
+
 void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
         std::string job;
         std::string side;
         long long entries = 0;
-        if (run.run_type != Run::RT_Iteration || run.error_occurred || !Split(run, job, side, entries)) continue;
+        if (run.error_occurred || !Split(run, job, side, entries)) continue;
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (run.run_type != Run::RT_Iteration && !median) continue;
         Measurements& measurements = m_measured[Key{job, entries}][side];
-        measurements.secondsPerIteration.push_back(run.GetAdjustedRealTime() * SecondsPerUnit(run.time_unit));
+        const double seconds = run.GetAdjustedRealTime() * SecondsPerUnit(run.time_unit);
+        if (median) {
+            measurements.medianSeconds = seconds;
+        } else {
+            measurements.secondsPerIteration.push_back(seconds);
+        }
         const auto textBytes = run.counters.find("text_bytes");
         if (textBytes != run.counters.end()) measurements.textBytes = textBytes->second.value;
     }
@@ -80,8 +92,8 @@ void SummaryReporter::Finalize() {
         const auto ours = sides.find("Ours");
         const auto floor = sides.find("Floor");
         if (ours == sides.end() || floor == sides.end()) continue;
-        const double oursSeconds = Median(ours->second.secondsPerIteration);
-        const double floorSeconds = Median(floor->second.secondsPerIteration);
+        const double oursSeconds = MedianOf(ours->second);
+        const double floorSeconds = MedianOf(floor->second);
         const auto entries = static_cast<double>(key.second);
         perEntry[key.first][key.second] = {oursSeconds / entries, floorSeconds / entries};
         std::snprintf(line, sizeof line, "%-15s %9lld %12.0f %11s %11s %6.2f %10.1f %14.0f %9.1f\n",

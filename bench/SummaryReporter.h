@@ -20,8 +20,12 @@ public:
 private:
     struct Measurements {
         std::vector<double> secondsPerIteration;
+        // The library's own median over repetitions, when only aggregates are reported.
+        double medianSeconds = -1;
         double textBytes = 0;
     };
+    static double MedianOf(const Measurements& measurements);
+
     // Job ("FaceDeltaWrite") and entry count to side ("Ours", "Floor").
     using Key = std::pair<std::string, long long>;
     std::map<Key, std::map<std::string, Measurements>> m_measured;
