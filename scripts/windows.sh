@@ -45,5 +45,9 @@ status=0
 echo "windows: the export table"
 ctest --test-dir "$build" -R '^ExportTable\.' --no-tests=error --output-on-failure || status=1
 echo "windows: every test program under Wine"
-ctest --test-dir "$build" -E '^ExportTable\.' --no-tests=error -j "$jobs" --output-on-failure || status=1
+# Under load Wine now and then fails to start a program at all (no output,
+# a hundredth of a second), so a failed test gets one more run; its first
+# failure stays in the log, and a test that fails twice fails the stage.
+ctest --test-dir "$build" -E '^ExportTable\.' --no-tests=error -j "$jobs" --output-on-failure \
+    --repeat until-pass:2 || status=1
 exit "$status"
