@@ -1,6 +1,6 @@
-# Settings every target of our own gets: warnings (errors with OXEL_WERROR),
-# hidden symbols, and the sanitizer flags of OXEL_SANITIZE. They stay
-# PRIVATE so that consumers of the installed package inherit none of them.
+# Settings every target of our own gets: warnings (errors with OXEL_WERROR)
+# and hidden symbols. They stay PRIVATE so that consumers of the installed
+# package inherit none of them.
 function(oxel_apply_project_settings target)
     set_target_properties(${target} PROPERTIES
         CXX_EXTENSIONS OFF

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <utility>
 
 namespace Oxel {
 namespace PhantomTagExtensionData {
@@ -41,8 +42,13 @@ PhantomObjectExtensionData2::~PhantomObjectExtensionData2() { delete m_pbPhantom
 
 Oxel::ExtensionDataContent PhantomObjectExtensionData2::AsExtensionDataContent() {
     const bool bPhantom = *m_pbPhantom;
-    return Payload::WritePayload(kExtensionData_PhantomObject2,
-                                 [bPhantom](nlohmann::json& root) { root[kPhantomMember] = bPhantom; });
+    return Payload::WritePayload(kExtensionData_PhantomObject2, [bPhantom](nlohmann::json& root) {
+        // Made whole before it replaces the null root: the JSON library's own
+        // conversion of null to an object is not exception-safe.
+        nlohmann::json payload(nlohmann::json::value_t::object);
+        payload[kPhantomMember] = bPhantom;
+        root = std::move(payload);
+    });
 }
 
 bool PhantomObjectExtensionData2::IsPhantom() const { return *m_pbPhantom; }
