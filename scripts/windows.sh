@@ -36,6 +36,15 @@ if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     wine wineboot --init >/dev/null 2>&1
     wineserver -w
 fi
+# One server for the whole run: left to itself it exits a few seconds after
+# its last program, and a program that starts while it is going away dies
+# with "recvmsg: Connection reset by peer" before it runs at all. A server
+# already running for this prefix (it refuses a second) serves as well.
+wineserver -p || true
+# Wine's own background programs start with the first program and live as
+# long as the server; started here, their output goes nowhere. Started by a
+# test, they would hold that test's output open and ctest would wait for it.
+wine cmd.exe /c exit </dev/null >/dev/null 2>&1
 
 dll="$build/bin/oxel_processor_extension_data.dll"
 echo "windows: $(basename "$dll") is $(stat -c %s "$dll") bytes and imports" \
@@ -45,9 +54,9 @@ status=0
 echo "windows: the export table"
 ctest --test-dir "$build" -R '^ExportTable\.' --no-tests=error --output-on-failure || status=1
 echo "windows: every test program under Wine"
-# Under load Wine now and then fails to start a program at all (no output,
-# a hundredth of a second), so a failed test gets one more run; its first
-# failure stays in the log, and a test that fails twice fails the stage.
+# Under load Wine still now and then fails to start a program at all (no
+# output, a hundredth of a second), so a failed test gets one more run; its
+# first failure stays in the log, and a test that fails twice fails the stage.
 ctest --test-dir "$build" -E '^ExportTable\.' --no-tests=error -j "$jobs" --output-on-failure \
     --repeat until-pass:2 || status=1
 exit "$status"
