@@ -20,7 +20,7 @@ using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
 using Oxel::StandIn::HostFault;
 using Oxel::StandIn::Operation;
 
-std::string Bytes(const Oxel::UTF8String& text) { return std::string(text.Value(), text.Length()); }
+using oxel_test::Bytes;
 
 // Armed faults are per thread and outlive a failed expectation; disarm them
 // so that one case cannot fail the next.

@@ -21,7 +21,7 @@ constexpr const char* kPhantomTypeId = "26C45EC8-C6DA-4836-90A9-C50421B25686";
 
 // The whole text the host holds, so that a stray byte after a NUL or a
 // wrong length cannot hide behind a C-string comparison.
-std::string Bytes(const Oxel::UTF8String& text) { return std::string(text.Value(), text.Length()); }
+using oxel_test::Bytes;
 
 struct WrittenRecord {
     bool phantom;

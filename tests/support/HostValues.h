@@ -20,6 +20,9 @@ using SetList = std::vector<Set>;
 // One (face data identifier, sets) pair per entry, in index order.
 using Entries = std::vector<std::pair<std::string, SetList>>;
 
+// Every byte of a host string, to compare with ==.
+inline std::string Bytes(const Oxel::UTF8String& text) { return std::string(text.Value(), text.Length()); }
+
 inline Oxel::ExtensionDataContent Record(const std::string& data, const std::string& typeId = "") {
     Oxel::ExtensionDataContent record;
     record.SetTypeId(Oxel::UTF8String(typeId.c_str()));

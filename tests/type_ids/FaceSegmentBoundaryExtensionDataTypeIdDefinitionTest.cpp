@@ -3,6 +3,8 @@
 // the left-hand object.
 #include <oxel/FaceSegmentBoundaryExtensionDataTypeIdDefinition.h>
 
+#include "HostValues.h"
+
 #include <oxel_api/UTF8String.h>
 
 #include <gtest/gtest.h>
@@ -27,7 +29,7 @@ static_assert(std::is_same_v<decltype(std::declval<Definition&>() = std::declval
 static_assert(std::is_same_v<decltype(std::declval<Definition&>() = std::declval<Definition&&>()), Definition&>);
 static_assert(std::is_same_v<decltype(Definition::PlaneFaceSegmentBoundaryTypeId()), Oxel::UTF8String>);
 
-std::string Bytes(const Oxel::UTF8String& text) { return std::string(text.Value(), text.Length()); }
+using oxel_test::Bytes;
 
 TEST(FaceSegmentBoundaryExtensionDataTypeIdDefinition, ReturnsPlaneFaceSegmentBoundaryTypeId) {
     EXPECT_EQ(Bytes(Definition::PlaneFaceSegmentBoundaryTypeId()), kPlaneFaceSegmentBoundaryTypeId);

@@ -5,6 +5,8 @@
 #include <oxel/PhantomTagExtensionData.h>
 #include <oxel/ProcessorExtensionDataTypeIds.h>
 
+#include "HostValues.h"
+
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 #include <oxel_api/ExtensionDataContent.h>
 #include <oxel_api/UTF8String.h>
@@ -17,7 +19,7 @@
 
 namespace {
 
-std::string Bytes(const Oxel::UTF8String& text) { return std::string(text.Value(), text.Length()); }
+using oxel_test::Bytes;
 
 std::string PhantomWriterTypeId() {
     Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2 object(true);
