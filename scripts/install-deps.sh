@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs, and only those that are
-# missing, so that it is cheap to run before every build.
+# missing, so that it is cheap to run before every build. The core group
+# also fetches nlohmann json 3.9.1 into the project's own .deps folder (see
+# fetch-nlohmann-json.sh): this release of Debian has another version.
 #   scripts/install-deps.sh [core] [fuzz] [windows] [bench]   (default: core)
 set -euo pipefail
 
 declare -A groups=(
-    [core]="cmake make g++ binutils nlohmann-json3-dev libgtest-dev libgmock-dev googletest"
+    [core]="cmake make g++ binutils libgtest-dev libgmock-dev googletest"
     [bench]="libbenchmark-dev"
     [fuzz]="clang libclang-rt-14-dev"
     [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine"
 )
 
 wanted=()
+fetch_json=false
 for group in "${@:-core}"; do
+    [[ $group == core ]] && fetch_json=true
     if [[ -z "${groups[$group]+set}" ]]; then
         echo "install-deps: unknown group '$group' (known: ${!groups[*]})" >&2
         exit 2
@@ -27,10 +31,13 @@ for package in "${wanted[@]}"; do
         missing+=("$package")
     fi
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
-echo "install-deps: installing ${missing[*]}"
-sudo_cmd=()
-[[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "install-deps: installing ${missing[*]}"
+    sudo_cmd=()
+    [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+fi
+if $fetch_json; then
+    bash "$(dirname "${BASH_SOURCE[0]}")/fetch-nlohmann-json.sh" >/dev/null
+fi

@@ -2,12 +2,16 @@
 #
 #   -DSTEP=install   installs the build tree into a fresh PREFIX and checks
 #                    that the package's targets need no nlohmann json;
-#   -DSTEP=consumer  configures, builds and runs project/ against PREFIX,
-#                    with nlohmann json unfindable, and checks its output;
+#   -DSTEP=consumer  configures, builds and runs project/ against PREFIX and
+#                    the JSON library's package in JSON_DIR, and checks the
+#                    programs' output;
 #   -DSTEP=tool      runs the installed tool on its installed sample.
 #
 # Installed programs must find the libraries by their own RPATH, so nothing
-# runs with LD_LIBRARY_PATH.
+# runs with LD_LIBRARY_PATH. With -DWINDOWS=ON the programs are Windows
+# programs (named with EXE_SUFFIX), run by EMULATOR (its words separated by
+# |): they find the DLLs beside them, and their standard output has CR LF
+# line ends.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable IN ITEMS STEP PREFIX)
@@ -16,7 +20,12 @@ foreach(variable IN ITEMS STEP PREFIX)
     endif()
 endforeach()
 
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+
 function(oxel_expect_output what actual expected)
+    if(WINDOWS)
+        string(REPLACE "\r\n" "\n" actual "${actual}")
+    endif()
     if(NOT actual STREQUAL expected)
         message(FATAL_ERROR "${what} printed\n${actual}\ninstead of\n${expected}")
     endif()
@@ -41,15 +50,23 @@ if(STEP STREQUAL "install")
 
 elseif(STEP STREQUAL "consumer")
     file(REMOVE_RECURSE ${CONSUMER_BUILD})
+    set(toolchain)
+    if(TOOLCHAIN_FILE)
+        # A cross build searches the target's root only, which PREFIX is
+        # not part of: the package is named by its folder instead.
+        set(toolchain -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}
+            -Doxel_processor_extension_data_DIR=${PREFIX}/${LIBDIR}/cmake/oxel_processor_extension_data)
+    endif()
     execute_process(
         COMMAND ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${CONSUMER_BUILD} -G ${GENERATOR}
                 -DCMAKE_BUILD_TYPE=${CONFIG}
                 -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+                ${toolchain}
                 "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
                 "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}"
                 -DCMAKE_PREFIX_PATH=${PREFIX}
                 -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-                -DCMAKE_DISABLE_FIND_PACKAGE_nlohmann_json=ON
+                -Dnlohmann_json_DIR=${JSON_DIR}
         COMMAND_ERROR_IS_FATAL ANY
     )
     # The package must be the one just installed, not one found elsewhere.
@@ -62,8 +79,14 @@ elseif(STEP STREQUAL "consumer")
         COMMAND ${CMAKE_COMMAND} --build ${CONSUMER_BUILD} --config ${CONFIG}
         COMMAND_ERROR_IS_FATAL ANY
     )
+    if(WINDOWS)
+        # As a Windows user would: the package's DLLs, the compiler's
+        # runtime among them, beside the programs.
+        file(GLOB dlls ${PREFIX}/bin/*.dll)
+        file(COPY ${dlls} DESTINATION ${CONSUMER_BUILD}/bin)
+    endif()
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${CONSUMER_BUILD}/bin/oxel_consumer
+        COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${emulator} ${CONSUMER_BUILD}/bin/oxel_consumer${EXE_SUFFIX}
         OUTPUT_VARIABLE output
         RESULT_VARIABLE result
     )
@@ -76,10 +99,27 @@ published 1B6368C8-95C0-488F-B2B9-F43D1AB212C2 C5CF904D-D9EE-4B17-9FFD-189E196C0
         message(FATAL_ERROR "The consumer exited with ${result}")
     endif()
 
+    # The writer's error reaches a caller built against the same JSON
+    # library's headers as that library's own type, with its id and message.
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${emulator} ${CONSUMER_BUILD}/bin/oxel_consumer_json_error${EXE_SUFFIX}
+        OUTPUT_VARIABLE output
+        RESULT_VARIABLE result
+    )
+    message(STATUS "The catching consumer printed:\n${output}")
+    oxel_expect_output("The catching consumer" "${output}" [=[
+built with nlohmann json 3.9.1
+nlohmann::json::type_error caught id 316: [json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xFF
+nlohmann::json::exception caught id 316: [json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xFF
+]=])
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "The catching consumer exited with ${result}")
+    endif()
+
 elseif(STEP STREQUAL "tool")
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
-                ${PREFIX}/${BINDIR}/oxel-extension-data read face-delta ${PREFIX}/${DOCDIR}/samples/face-delta.json
+        COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${emulator}
+                ${PREFIX}/${BINDIR}/oxel-extension-data${EXE_SUFFIX} read face-delta ${PREFIX}/${DOCDIR}/samples/face-delta.json
         OUTPUT_VARIABLE output
         RESULT_VARIABLE result
     )
