@@ -2,12 +2,20 @@
 #include "FuzzChecks.h"
 #include "IndependentJson.h"
 
+#include "persistent_id/FaceDeltaBuffer.h"
+#include "persistent_id/FaceDeltaWalk.h"
+#include "persistent_id/WriterLayout.h"
+
+#include <DocumentOracle.h>
 #include <HostValues.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 
 #include <oxel_api/ExtensionDataContent.h>
+#include <oxel_api/StandIn.h>
 #include <oxel_api/UTF8String.h>
+
+#include <cstring>
 
 #include <exception>
 #include <limits>
@@ -65,11 +73,54 @@ std::optional<oxel_test::Entries> SpelledEntries(const json& document) {
     return entries;
 }
 
+// The entries a buffer gives and how many departures it replays.
+struct Filled {
+    oxel_test::Entries entries;
+    std::size_t departures = 0;
+};
+
+Filled Fill(const Oxel::PersistentIdExtensionData::FaceDeltaBuffer& buffer) {
+    Oxel::EditableDataIdToPersistentIdMap map;
+    Filled filled;
+    buffer.Fill(map, [&filled](std::uint32_t /*note*/) { ++filled.departures; });
+    filled.entries = oxel_test::FromHost(map);
+    return filled;
+}
+
+// Where the recogniser of the writer's own layout accepts a text, the
+// general walk must read it the same, and without a departure.
+std::string CheckRecogniser(const char* text) {
+    using namespace Oxel::PersistentIdExtensionData;
+    FaceDeltaBuffer recognised;
+    if (!ReadWriterLayout(text, recognised)) return {};
+    FaceDeltaBuffer walked;
+    if (!WalkFaceDeltaText(text, text + std::strlen(text), walked)) return "the recogniser accepted a text that is no JSON";
+    const Filled fast = Fill(recognised);
+    const Filled general = Fill(walked);
+    if (fast.entries != general.entries) return "the recogniser and the general walk read different maps";
+    if (fast.departures != 0 || general.departures != 0) return "a text the recogniser accepts has departures";
+    return {};
+}
+
 std::string Check(const std::string& input) {
     Oxel::ExtensionDataContent record;
     record.SetData(Oxel::UTF8String(input.c_str()));
+    const std::size_t assertsBefore = Oxel::StandIn::AssertCallCount();
     FaceDeltaDataIdToPersistentIdMapExtensionData delta(record);
+    const std::size_t asserts = Oxel::StandIn::AssertCallCount() - assertsBefore;
     const oxel_test::Entries entries = oxel_test::FromHost(delta.FaceDataIdToPersistentIdMap());
+
+    Oxel::EditableDataIdToPersistentIdMap oracleMap;
+    const std::size_t oracleAssertsBefore = Oxel::StandIn::AssertCallCount();
+    oxel_test::OracleReadFaceDelta(input.c_str(), oracleMap);
+    const std::size_t oracleAsserts = Oxel::StandIn::AssertCallCount() - oracleAssertsBefore;
+    if (oxel_test::FromHost(oracleMap) != entries) return "the document reader read another map";
+    if (oracleAsserts != asserts) {
+        return "the reader consulted the assertion switch " + std::to_string(asserts) +
+               " times, the document reader " + std::to_string(oracleAsserts) + " times";
+    }
+    const std::string recogniser = CheckRecogniser(input.c_str());
+    if (!recogniser.empty()) return recogniser;
 
     const std::optional<json> document = ReadableDocument(input.c_str());
     if (!document && !entries.empty()) return "a text that cannot be read gave entries";

@@ -1,12 +1,15 @@
 #include "FaceDeltaRoundTrip.h"
 #include "FuzzChecks.h"
 
+#include <DocumentOracle.h>
 #include <HostValues.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 #include <oxel_api/UTF8String.h>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdint>
@@ -58,11 +61,24 @@ Oxel::EditableDataIdToPersistentIdMap DecodeMap(const std::string& input) {
     return map;
 }
 
+// The written text, or the message of the JSON library's error.
+template <class Write>
+std::string TextOrError(Write&& write) {
+    try {
+        return "text " + write();
+    } catch (const nlohmann::json::exception& error) {
+        return std::string("error ") + error.what();
+    }
+}
+
 std::string Check(const std::string& input) {
     const Oxel::EditableDataIdToPersistentIdMap map = DecodeMap(input);
     const oxel_test::Entries entries = oxel_test::FromHost(map);
     FaceDeltaDataIdToPersistentIdMapExtensionData delta(map);
     if (oxel_test::FromHost(delta.FaceDataIdToPersistentIdMap()) != entries) return "the object holds another map";
+    const std::string ours = TextOrError([&] { return std::string(delta.AsExtensionDataContent().Data().Value()); });
+    const std::string oracle = TextOrError([&] { return oxel_test::OracleWriteFaceDelta(map); });
+    if (ours != oracle) return "the writer gave the " + ours + ", the document writer the " + oracle;
     return CheckWriteReadFixedPoint(delta, entries);
 }
 

@@ -1,87 +1,72 @@
 // The writer of face delta records: the map, entry by entry in index order,
-// as [{"<face data id>":[[<id>,...],...]},...], or null for an empty map.
+// as [{"<face data id>":[[<id>,...],...]},...], or null for an empty map,
+// serialised straight into the record's text.
 #include <oxel/PersistentIdExtensionData.h>
 
-#include "payload/PayloadWriter.h"
+#include "payload/CompactText.h"
+#include "payload/RecordText.h"
 #include "persistent_id/FaceDeltaTypeId.h"
 
 #include <oxel_api/PersistentIdSet.h>
 #include <oxel_api/PersistentIdSetSet.h>
 #include <oxel_api/UTF8String.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
-#include <vector>
 
 namespace Oxel {
 namespace PersistentIdExtensionData {
 namespace {
 
-using json = nlohmann::json;
+// What an entry of the writer's layout takes, roughly, to size the text's
+// first chunk; later chunks grow with the text.
+constexpr std::size_t kTypicalEntryBytes = 48;
 
-// One entry's identifiers, set after set, taken out of the copy that the
-// host's Get returns. Holding them here lets that copy be freed before the
-// entry's JSON values are allocated: were the copy's small blocks freed in
-// between, the allocator would hand them to the document, scattering it
-// over memory, and both serialising and tearing down a large document get
-// markedly slower. The buffers keep their capacity from entry to entry.
-struct EntryIds {
-    std::vector<int> ids;
-    std::vector<std::size_t> setSizes;
-};
-
-void TakeIds(const Oxel::PersistentIdSetSet& sets, EntryIds& taken) {
-    taken.ids.clear();
-    taken.setSizes.clear();
+void WriteSets(const Oxel::PersistentIdSetSet& sets, Payload::CompactText& text) {
+    text.Append('[');
     for (std::size_t j = 0; j < sets.Size(); ++j) {
+        if (j != 0) text.Append(',');
+        text.Append('[');
         const Oxel::PersistentIdSet& set = sets.At(j);
-        std::size_t count = 0;
         if (!set.IsEmpty()) {
-            for (std::size_t k = 0; k < set.Size(); ++k, ++count) taken.ids.push_back(set.At(k));
+            for (std::size_t k = 0; k < set.Size(); ++k) {
+                if (k != 0) text.Append(',');
+                text.AppendInt(set.At(k));
+            }
         }
-        taken.setSizes.push_back(count);
+        text.Append(']');
     }
+    text.Append(']');
 }
 
-// Every value is built in place inside the document, so nothing is copied
-// and an exception leaves only the document to tear down.
-void AppendSets(const EntryIds& taken, json& setList) {
-    auto& setArrays = setList.get_ref<json::array_t&>();
-    setArrays.reserve(taken.setSizes.size());
-    const int* next = taken.ids.data();
-    for (const std::size_t count : taken.setSizes) {
-        auto& ids = setArrays.emplace_back(json::value_t::array).get_ref<json::array_t&>();
-        if (count == 0) continue;
-        ids.reserve(count);
-        for (std::size_t k = 0; k < count; ++k) ids.emplace_back(*next++);
-    }
-}
-
-void WriteFaceDelta(const Oxel::EditableDataIdToPersistentIdMap& map, json& root) {
+void WriteFaceDelta(const Oxel::EditableDataIdToPersistentIdMap& map, Oxel::UTF8String& data) {
+    Payload::CompactText text(map.Size() * kTypicalEntryBytes);
     Oxel::UTF8String key;
-    EntryIds taken;
-    for (std::size_t i = 0; i < map.Size(); ++i) {
+    std::size_t i = 0;
+    for (; i < map.Size(); ++i) {
         key = map.KeyAt(i);
-        // The host's copy lives only for this statement.
-        TakeIds(map.Get(key), taken);
-        if (root.is_null()) {
-            root = json::value_t::array;
-            root.get_ref<json::array_t&>().reserve(map.Size());
-        }
-        json& entry = root.get_ref<json::array_t&>().emplace_back(json::value_t::object);
-        json& setList = entry[key.Value()];
-        setList = json::value_t::array;
-        AppendSets(taken, setList);
+        // The host's copy of the entry's sets lives only for this entry.
+        const Oxel::PersistentIdSetSet sets = map.Get(key);
+        text.Append(i == 0 ? '[' : ',');
+        text.Append('{');
+        text.AppendString(key.Value());
+        text.Append(':');
+        WriteSets(sets, text);
+        text.Append('}');
     }
+    if (i == 0) {
+        text.Append("null", 4);
+    } else {
+        text.Append(']');
+    }
+    text.Take(data);
 }
 
 }  // namespace
 
 Oxel::ExtensionDataContent FaceDeltaDataIdToPersistentIdMapExtensionData::AsExtensionDataContent() {
     const Oxel::EditableDataIdToPersistentIdMap& map = *m_pFaceDataIdToPersistentIdMap;
-    return Payload::WritePayload(kExtensionData_FaceDeltaDataIdToPersistentIdMap,
-                                 [&map](json& root) { WriteFaceDelta(map, root); });
+    return Payload::WriteRecord(kExtensionData_FaceDeltaDataIdToPersistentIdMap,
+                                [&map](Oxel::UTF8String& data) { WriteFaceDelta(map, data); });
 }
 
 }  // namespace PersistentIdExtensionData

@@ -1,16 +1,19 @@
-// How a JSON number read from a face delta becomes a persistent identifier.
+// How a JSON number read from a face delta becomes a persistent identifier,
+// for each of the three forms the JSON library holds a number in.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <cstdint>
 
 namespace Oxel {
 namespace PersistentIdExtensionData {
 
 // Integers (signed or unsigned) give their low 32 bits as a two's-complement
-// int: 4294967295 gives -1, 4294967296 gives 0. Floating-point values are
-// truncated toward zero; one outside the range of int gives INT_MIN.
-// Precondition: number.is_number().
-int ToPersistentId(const nlohmann::json& number) noexcept;
+// int: 4294967295 gives -1, 4294967296 gives 0.
+int ToPersistentId(std::int64_t number) noexcept;
+int ToPersistentId(std::uint64_t number) noexcept;
+// Floating-point values are truncated toward zero; one outside the range of
+// int, or NaN, gives INT_MIN.
+int ToPersistentId(double number) noexcept;
 
 }  // namespace PersistentIdExtensionData
 }  // namespace Oxel

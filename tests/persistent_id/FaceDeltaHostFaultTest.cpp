@@ -178,3 +178,76 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CallCountCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The reader parses the whole text before it calls the host, yet each of
+// its departures must come at its place among the host's calls, as in a
+// reader that walked a whole document: with the n-th Add or Set failing,
+// it has consulted the assertion switch exactly as often as the document
+// reader had when its own n-th call failed, for every n.
+struct DepartureOrderCase {
+    const char* name;
+    std::string text;
+};
+
+std::ostream& operator<<(std::ostream& out, const DepartureOrderCase& row) { return out << row.name; }
+
+// The assertion switch's calls until the armed fault, or until the end when
+// nothing failed; and whether something did.
+struct CallsUntilFault {
+    std::size_t assertCalls;
+    bool failed;
+};
+
+template <class Read>
+CallsUntilFault ReadWithFault(Operation operation, std::size_t nth, Read&& read) {
+    const std::size_t before = Oxel::StandIn::AssertCallCount();
+    Oxel::StandIn::FailOnCall(operation, nth);
+    bool failed = false;
+    try {
+        read();
+    } catch (const HostFault&) {
+        failed = true;
+    }
+    Oxel::StandIn::DisarmAll();
+    return CallsUntilFault{Oxel::StandIn::AssertCallCount() - before, failed};
+}
+
+class FaceDeltaDepartureOrder : public testing::TestWithParam<DepartureOrderCase> {
+protected:
+    void SetUp() override { Oxel::StandIn::DisarmAll(); }
+    void TearDown() override { Oxel::StandIn::DisarmAll(); }
+};
+
+TEST_P(FaceDeltaDepartureOrder, MatchesTheDocumentReaderAtEveryFault) {
+    const std::string& text = GetParam().text;
+    const Oxel::ExtensionDataContent record = oxel_test::Record(text);
+    for (const Operation operation : {Operation::kSetAdd, Operation::kMapSet}) {
+        for (std::size_t nth = 1;; ++nth) {
+            SCOPED_TRACE((operation == Operation::kSetAdd ? "Add " : "Set ") + std::to_string(nth));
+            const CallsUntilFault ours = ReadWithFault(operation, nth, [&] { const FaceDelta delta(record); });
+            const CallsUntilFault oracle = ReadWithFault(operation, nth, [&] {
+                Oxel::EditableDataIdToPersistentIdMap map;
+                oxel_test::OracleReadFaceDelta(text.c_str(), map);
+            });
+            EXPECT_EQ(ours.failed, oracle.failed);
+            EXPECT_EQ(ours.assertCalls, oracle.assertCalls);
+            if (!ours.failed || !oracle.failed) break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FaceDeltaDepartureOrder,
+    testing::Values(
+        DepartureOrderCase{"SkipsAndEndBetweenEntries",
+                           R"([[1],{"a":[[1,"x",2],["y",3]]},[2],{},{"b":[[true,4],[5]]},"end",{"c":[[6]]}])"},
+        DepartureOrderCase{"MembersPutInNameOrder",
+                           R"({"b":{"k":[["s",1]],"j":[[null,2]]},"a":[7,"t"],"c":{"m":{"y":[false],"x":[8]}}})"},
+        DepartureOrderCase{"EndComesFirstByName", R"({"b":{"k":[["s",1]]},"a":5,"c":{"m":[[9]]}})"},
+        DepartureOrderCase{"RepeatedNamesKeepTheLast",
+                           R"([{"k":[["dropped",1]],"k":[[2,"kept"]]},{"m":{"x":["dropped"],"x":[3,"kept"]}}])"}),
+    [](const testing::TestParamInfo<DepartureOrderCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

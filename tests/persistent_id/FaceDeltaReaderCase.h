@@ -1,5 +1,6 @@
 // One row of the reader's tables: a data text, the entries the reader must
-// make of it, and how often it must consult the host's assertion switch.
+// make of it, and how often it must consult the host's assertion switch;
+// the document reader must agree with both.
 #pragma once
 
 #include "FaceDeltaRecords.h"
@@ -27,11 +28,13 @@ inline std::string ReaderCaseName(const testing::TestParamInfo<ReaderCase>& info
     return info.param.name;
 }
 
+// The row's entries and count, and the document reader's outcome as well.
 inline void ExpectRead(const ReaderCase& row) {
     SCOPED_TRACE("data text " + testing::PrintToString(row.data));
     const ReadOutcome outcome = ReadCounted(row.data);
     EXPECT_EQ(outcome.entries, row.entries);
     EXPECT_EQ(outcome.assertCalls, row.assertCalls);
+    EXPECT_EQ(outcome, OracleReadCounted(row.data)) << "the document reader differs";
 }
 
 }  // namespace oxel_test

@@ -1,13 +1,13 @@
-// Foreign data texts may nest without limit. The reader refuses any text
-// deeper than the payload bound as malformed, and however deep the text,
-// construction returns normally, without exhausting the stack.
+// Foreign data texts may nest without limit, and depth plays no part in how
+// they are read: whatever lies deeper than an identifier is skipped as one
+// wrong candidate, a deep element array as one skipped element, and the
+// same text reads the same at five levels as at a million.
 #include "FaceDeltaRecords.h"
-
-#include "payload/PayloadLimits.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -17,9 +17,6 @@ using oxel_test::Entries;
 using oxel_test::ReadCounted;
 using oxel_test::ReadOutcome;
 
-constexpr std::size_t kBound = Oxel::Payload::kMaxPayloadDepth;
-constexpr std::size_t kMillion = 1000000;
-
 std::string Repeated(const std::string& piece, std::size_t times) {
     std::string text;
     text.reserve(piece.size() * times);
@@ -27,65 +24,68 @@ std::string Repeated(const std::string& piece, std::size_t times) {
     return text;
 }
 
-// A valid entry "a" whose one set holds a single array nested so that the
-// whole text is `depth` levels deep. The writer's layout takes four levels.
-std::string EntryNestedTo(std::size_t depth) {
-    const std::size_t extra = depth - 4;
-    return R"([{"a":[[)" + Repeated("[", extra) + Repeated("]", extra) + "]]}]";
-}
+std::string Arrays(std::size_t depth) { return Repeated("[", depth) + Repeated("]", depth); }
 
-std::string ArraysNestedTo(std::size_t depth) { return Repeated("[", depth) + Repeated("]", depth); }
-
-std::string ObjectsNestedTo(std::size_t depth) {
-    return Repeated(R"({"a":)", depth) + "1" + Repeated("}", depth);
-}
-
-TEST(FaceDeltaReaderDepth, ReadsATextAtTheBound) {
-    // The over-deep array is an identifier candidate of the wrong kind.
-    const ReadOutcome outcome = ReadCounted(EntryNestedTo(kBound));
-    EXPECT_EQ(outcome.entries, (Entries{{"a", {{}}}}));
-    EXPECT_EQ(outcome.assertCalls, 1u);
-}
-
-TEST(FaceDeltaReaderDepth, RefusesATextOneLevelBeyondTheBound) {
-    const ReadOutcome outcome = ReadCounted(EntryNestedTo(kBound + 1));
-    EXPECT_EQ(outcome.entries, Entries{});
-    EXPECT_EQ(outcome.assertCalls, 1u);
-}
-
-TEST(FaceDeltaReaderDepth, RefusesTheWholeTextNotOnlyTheDeepPart) {
-    const ReadOutcome outcome = ReadCounted(R"([{"b":[[1]]},)" + ArraysNestedTo(kBound) + "]");
-    EXPECT_EQ(outcome.entries, Entries{});
-    EXPECT_EQ(outcome.assertCalls, 1u);
-}
-
-struct DeepCase {
+struct DepthCase {
     const char* name;
-    std::string data;
+    // The text with its deep part `depth` levels deep.
+    std::function<std::string(std::size_t depth)> text;
+    Entries entries;
+    std::size_t assertCalls;
 };
 
-// The texts run to megabytes; the name and the length are enough.
-std::ostream& operator<<(std::ostream& out, const DeepCase& row) {
-    return out << row.name << " (" << row.data.size() << " characters)";
-}
+std::ostream& operator<<(std::ostream& out, const DepthCase& row) { return out << row.name; }
 
-class FaceDeltaReaderVeryDeep : public testing::TestWithParam<DeepCase> {};
+class FaceDeltaReaderAtAnyDepth : public testing::TestWithParam<DepthCase> {};
 
-TEST_P(FaceDeltaReaderVeryDeep, ConstructsWithAnEmptyMap) {
-    const ReadOutcome outcome = ReadCounted(GetParam().data);
-    EXPECT_EQ(outcome.entries, Entries{});
-    EXPECT_EQ(outcome.assertCalls, 1u);
+TEST_P(FaceDeltaReaderAtAnyDepth, ReadsTheSameAtEveryDepth) {
+    const DepthCase& row = GetParam();
+    for (const std::size_t depth : {5u, 128u, 129u, 4096u, 1000000u}) {
+        SCOPED_TRACE("depth " + std::to_string(depth));
+        const ReadOutcome outcome = ReadCounted(row.text(depth));
+        EXPECT_EQ(outcome.entries, row.entries);
+        EXPECT_EQ(outcome.assertCalls, row.assertCalls);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    MillionLevels, FaceDeltaReaderVeryDeep,
-    testing::Values(DeepCase{"Arrays", ArraysNestedTo(kMillion)},
-                    DeepCase{"Objects", ObjectsNestedTo(kMillion)},
-                    DeepCase{"ArraysNeverClosed", Repeated("[", kMillion)},
-                    DeepCase{"ObjectsNeverClosed", Repeated(R"({"a":)", kMillion)},
-                    DeepCase{"ArraysCutWhileClosing", ArraysNestedTo(kMillion).substr(0, kMillion + kMillion / 2)},
-                    DeepCase{"ObjectsCutWhileClosing", ObjectsNestedTo(kMillion).substr(0, 5 * kMillion + kMillion / 2)},
-                    DeepCase{"EntryThenArrays", R"([{"a":[[1]]},)" + ArraysNestedTo(kMillion) + "]"}),
-    [](const testing::TestParamInfo<DeepCase>& info) { return std::string(info.param.name); });
+    Nesting, FaceDeltaReaderAtAnyDepth,
+    testing::Values(
+        // The one set holds 1 and an array: one wrong candidate.
+        DepthCase{"ArraysInsideAnEntrysSet", [](std::size_t d) { return R"([{"a":[[1,)" + Arrays(d) + "]]}]"; },
+                  {{"a", {{1}}}}, 1},
+        DepthCase{"ObjectsInsideAnEntrysSet",
+                  [](std::size_t d) { return R"([{"a":[[1,)" + Repeated(R"({"x":)", d) + "2" + Repeated("}", d) + "]]}]"; },
+                  {{"a", {{1}}}}, 1},
+        // The root's one element is an array: skipped.
+        DepthCase{"ArraysAsTheOnlyElement", [](std::size_t d) { return Arrays(d); }, {}, 1},
+        DepthCase{"EntryThenDeepElement", [](std::size_t d) { return R"([{"k":[[1]]},)" + Arrays(d) + R"(,{"m":[]}])"; },
+                  {{"k", {{1}}}, {"m", {}}}, 1},
+        // Element "a", set list {"a":...}, set {"a":...}: the candidate
+        // below is an object, skipped.
+        DepthCase{"ObjectsFromTheRoot", [](std::size_t d) { return Repeated(R"({"a":)", d) + "1" + Repeated("}", d); },
+                  {{"a", {{}}}}, 1},
+        // Element {"a":...}, set list [...], set {"a":...}: the candidate
+        // below is an array, skipped.
+        DepthCase{"ArraysAndObjectsAlternating",
+                  [](std::size_t d) { return Repeated(R"([{"a":)", d) + "1" + Repeated("}]", d); },
+                  {{"a", {{}}}}, 1},
+        // Skipped values are passed over whole, their names and
+        // strings included, and the reading goes on after them.
+        DepthCase{"DeepValueBesideTheSetsOfTheNextMember",
+                  [](std::size_t d) { return R"([{"a":[[1],)" + Arrays(d) + R"(],"b":[[2]]}])"; },
+                  {{"a", {{1}, {}, {2}}}}, 1}),
+    [](const testing::TestParamInfo<DepthCase>& info) { return std::string(info.param.name); });
+
+// However deep the text, it must still be JSON as a whole.
+TEST(FaceDeltaReaderAtAnyDepth, DropsAWholeTextThatIsCutInsideItsDeepPart) {
+    const std::string text = R"([{"k":[[1]]},)" + Arrays(1000000) + "]";
+    for (const std::size_t cut : {text.size() - 1, text.size() - 2, text.size() / 2}) {
+        SCOPED_TRACE(cut);
+        const ReadOutcome outcome = ReadCounted(text.substr(0, cut));
+        EXPECT_EQ(outcome.entries, Entries{});
+        EXPECT_EQ(outcome.assertCalls, 1u);
+    }
+}
 
 }  // namespace

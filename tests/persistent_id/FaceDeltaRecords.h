@@ -1,8 +1,10 @@
 // Helpers shared by the face delta tests: writing entries out as a data
 // text, and reading a data text back together with the number of times the
-// reader consulted the host's assertion switch.
+// reader consulted the host's assertion switch; each also done by the
+// document-based oracle, which must agree.
 #pragma once
 
+#include "DocumentOracle.h"
 #include "HostValues.h"
 
 #include <oxel/PersistentIdExtensionData.h>
@@ -10,7 +12,10 @@
 #include <oxel_api/ExtensionDataContent.h>
 #include <oxel_api/StandIn.h>
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
+#include <ostream>
 #include <string>
 
 namespace oxel_test {
@@ -19,9 +24,12 @@ using FaceDelta = Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentId
 
 inline constexpr const char* kFaceDeltaTypeId = "DF592103-ECD0-4312-A2CC-2E527358641E";
 
+// The writer's text, which must be the document writer's as well.
 inline std::string WrittenText(const Entries& entries) {
     FaceDelta delta(ToHost(entries));
-    return delta.AsExtensionDataContent().Data().Value();
+    const std::string text = delta.AsExtensionDataContent().Data().Value();
+    EXPECT_EQ(text, OracleWriteFaceDelta(delta.FaceDataIdToPersistentIdMap())) << "the document writer differs";
+    return text;
 }
 
 struct ReadOutcome {
@@ -38,5 +46,22 @@ inline ReadOutcome ReadCounted(const Oxel::ExtensionDataContent& record) {
 }
 
 inline ReadOutcome ReadCounted(const std::string& data) { return ReadCounted(Record(data, kFaceDeltaTypeId)); }
+
+// What the document reader made of the same text.
+inline ReadOutcome OracleReadCounted(const std::string& data) {
+    Oxel::EditableDataIdToPersistentIdMap map;
+    const std::size_t before = Oxel::StandIn::AssertCallCount();
+    OracleReadFaceDelta(data.c_str(), map);
+    const std::size_t calls = Oxel::StandIn::AssertCallCount() - before;
+    return ReadOutcome{FromHost(map), calls};
+}
+
+inline bool operator==(const ReadOutcome& a, const ReadOutcome& b) {
+    return a.entries == b.entries && a.assertCalls == b.assertCalls;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const ReadOutcome& outcome) {
+    return out << testing::PrintToString(outcome.entries) << " with " << outcome.assertCalls << " assert calls";
+}
 
 }  // namespace oxel_test

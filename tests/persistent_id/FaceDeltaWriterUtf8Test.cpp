@@ -44,8 +44,15 @@ TEST_P(FaceDeltaWriterUtf8, ThrowsTypeError316AndLeavesTheObjectAsItWas) {
     EXPECT_STREQ(record.TypeId().Value(), "untouched-type");
     EXPECT_EQ(FromHost(delta.FaceDataIdToPersistentIdMap()), row.entries);
 
-    // The same identifier fails the same way every time.
+    // The same identifier fails the same way every time, and the same way
+    // as in the document writer.
     EXPECT_THROW(delta.AsExtensionDataContent(), nlohmann::json::type_error);
+    try {
+        oxel_test::OracleWriteFaceDelta(delta.FaceDataIdToPersistentIdMap());
+        ADD_FAILURE() << "the document writer threw nothing";
+    } catch (const nlohmann::json::type_error& error) {
+        EXPECT_STREQ(error.what(), row.message.c_str()) << "the document writer differs";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 // The conversion from a JSON number to a persistent identifier, on values
 // that no data text can spell (NaN, infinities) and on the edges of every
-// stored kind, with the kind chosen exactly rather than left to the parse.
+// form the JSON library holds a number in, with the form chosen exactly
+// rather than left to the parse.
 #include "persistent_id/PersistentIdConversion.h"
 
 #include <nlohmann/json.hpp>
@@ -32,10 +33,21 @@ std::ostream& operator<<(std::ostream& out, const ConversionCase& row) {
 
 class PersistentIdConversion : public testing::TestWithParam<ConversionCase> {};
 
+// The overload for the form the number is held in, as the parser hands it on.
+int Converted(const json& number) {
+    switch (number.type()) {
+        case json::value_t::number_unsigned: return ToPersistentId(std::uint64_t{number.get<json::number_unsigned_t>()});
+        case json::value_t::number_integer: return ToPersistentId(std::int64_t{number.get<json::number_integer_t>()});
+        case json::value_t::number_float: return ToPersistentId(double{number.get<json::number_float_t>()});
+        default: break;
+    }
+    ADD_FAILURE() << "not a number: " << number.dump();
+    return 0;
+}
+
 TEST_P(PersistentIdConversion, GivesTheDocumentedId) {
     const ConversionCase& row = GetParam();
-    ASSERT_TRUE(row.number.is_number());
-    EXPECT_EQ(ToPersistentId(row.number), row.id);
+    EXPECT_EQ(Converted(row.number), row.id);
 }
 
 std::string ConversionCaseName(const testing::TestParamInfo<ConversionCase>& info) { return info.param.name; }

@@ -100,12 +100,16 @@ std::vector<ReadCase> ReadCases() {
         {"member holding the string true", R"({"m_bPhantom":"true"})", false, 1},
         {"member holding an array", R"({"m_bPhantom":[true]})", false, 1},
         {"member holding an object", R"({"m_bPhantom":{"m_bPhantom":true}})", false, 1},
-        // Nesting: the document as a whole may hold 128 levels.
-        {"another member at the depth bound", "{\"m_bPhantom\":true,\"deep\":" + NestedArrays(127) + "}", true, 0},
-        {"another member past the depth bound", "{\"m_bPhantom\":true,\"deep\":" + NestedArrays(128) + "}", false, 1},
+        // Nesting: other members are passed over however deep they nest.
+        {"another member 128 levels deep", "{\"m_bPhantom\":true,\"deep\":" + NestedArrays(127) + "}", true, 0},
+        {"another member 129 levels deep", "{\"m_bPhantom\":true,\"deep\":" + NestedArrays(128) + "}", true, 0},
         {"a million open arrays", Repeat("[", kMillion), false, 1},
         {"a million nested arrays in another member",
-         "{\"m_bPhantom\":true,\"deep\":" + NestedArrays(kMillion) + "}", false, 1},
+         "{\"m_bPhantom\":true,\"deep\":" + NestedArrays(kMillion) + "}", true, 0},
+        {"a million nested arrays in another member before the flag",
+         "{\"deep\":" + NestedArrays(kMillion) + ",\"m_bPhantom\":false}", false, 0},
+        {"a million nested objects holding the flag in another member",
+         "{\"deep\":" + Repeat("{\"m_bPhantom\":", kMillion) + "true" + Repeat("}", kMillion) + "}", false, 1},
         {"a million open objects", Repeat("{\"m_bPhantom\":", kMillion), false, 1},
     };
 }

@@ -113,7 +113,7 @@ const PhantomText kPhantomTexts[] = {
     {"NotJson", R"({"m_bPhantom":true,"a string long enough for the heap")", false},
     {"MemberOfAnotherKind", R"({"m_bPhantom":"true"})", false},
     {"NumberTooLarge", R"({"m_bPhantom":true,"n":[1e400]})", false},
-    {"TooDeep", R"({"m_bPhantom":true,"x":)" + std::string(128, '[') + std::string(128, ']') + "}", false},
+    {"DeepMember", R"({"m_bPhantom":true,"x":)" + std::string(1000, '[') + std::string(1000, ']') + "}", true},
     // Texts whose first token is a string or a number: the lexer's raw
     // characters are first stored where it starts such a token.
     {"TopLevelString", R"("a top-level string long enough for the heap")", false},
@@ -210,7 +210,7 @@ const FaceDeltaText kFaceDeltaTexts[] = {
          return text.substr(0, text.size() / 2);
      }(), {}},
     {"InvalidUtf8Identifier", "[{\"k\":[[1]]},{\"\xC3\x28\":[[2]]}]", {}},
-    {"TooDeep", "[{\"k\":[" + std::string(126, '[') + std::string(126, ']') + "]}]", {}},
+    {"DeepCandidate", "[{\"k\":[" + std::string(1000, '[') + std::string(1000, ']') + "]}]", {{"k", {{}}}}},
 };
 
 class FaceDeltaReaderAllocationFailure : public SweepTest<std::tuple<FaceDeltaText, FailureMode>> {};

@@ -1,8 +1,8 @@
-// Hostile data texts: a million levels deep, complete and truncated; a
-// string of 100 MB; an identifier of a megabyte. Read on the main thread
-// and on a worker thread with a 256 KiB stack, as host processors do,
-// nothing crashes and each reader gives what its rules say: deeper than 128
-// levels is malformed by design, and nothing else about a text's size is.
+// Hostile data texts: a million levels deep, of every kind of nesting,
+// complete and truncated; a string of 100 MB; an identifier of a megabyte.
+// Read on the main thread and on a worker thread with a 256 KiB stack, as
+// host processors do, nothing crashes and each reader gives what its rules
+// say: depth plays no part, and nothing else about a text's size does.
 #include "ReliabilityValues.h"
 #include "SmallStackThread.h"
 
@@ -54,6 +54,8 @@ std::string NestedEntryBeforeFlag(std::size_t levels) {
     return R"({"a":{"k":[)" + std::string(inner, '[') + std::string(inner, ']') + R"(]},"m_bPhantom":true})";
 }
 
+std::string MillionDeepArrays() { return std::string(kMillion, '[') + std::string(kMillion, ']'); }
+
 struct HostileText {
     const char* name;
     std::function<std::string()> make;
@@ -66,19 +68,30 @@ struct HostileText {
 void PrintTo(const HostileText& hostile, std::ostream* out) { *out << hostile.name; }
 
 const HostileText kHostileTexts[] = {
-    {"MillionDeepArrays", [] { return std::string(kMillion, '[') + std::string(kMillion, ']'); }, false, 1, {}, 1},
+    // The root's one element is an array: skipped.
+    {"MillionDeepArrays", MillionDeepArrays, false, 1, {}, 1},
     {"MillionDeepArraysTruncated", [] { return std::string(kMillion, '['); }, false, 1, {}, 1},
+    // Element "a" whose set list and set are objects: the candidate below
+    // them is an object, skipped.
     {"MillionDeepObjects", [] { return Repeat(R"({"a":)", kMillion) + "1" + std::string(kMillion, '}'); }, false, 1,
-     {}, 1},
+     {{"a", {{}}}}, 1},
     {"MillionDeepObjectsTruncated", [] { return Repeat(R"({"a":)", kMillion); }, false, 1, {}, 1},
-    {"FlagBeforeMillionDeepMember",
-     [] { return R"({"m_bPhantom":true,"x":)" + std::string(kMillion, '[') + std::string(kMillion, ']') + "}"; },
-     false, 1, {}, 1},
-    {"EntryBeforeMillionDeepElement",
-     [] { return R"([{"k":[[1]]},)" + std::string(kMillion, '[') + std::string(kMillion, ']') + "]"; }, false, 1,
+    {"MillionDeepArraysAndObjectsAlternating", [] { return Repeat(R"([{"a":)", kMillion) + "1" + Repeat("}]", kMillion); },
+     false, 1, {{"a", {{}}}}, 1},
+    {"MillionDeepInsideAValidEntry", [] { return R"([{"a":[[1,)" + MillionDeepArrays() + "]]}]"; }, false, 1,
+     {{"a", {{1}}}}, 1},
+    // Other members of the flag's object are passed over however deep; the
+    // face delta reader ends at the flag, which comes first by name.
+    {"FlagBeforeMillionDeepMember", [] { return R"({"m_bPhantom":true,"x":)" + MillionDeepArrays() + "}"; }, true, 0,
      {}, 1},
-    {"DeepestReadableNesting", [] { return NestedEntryBeforeFlag(128); }, true, 0, {{"k", {{}}}}, 2},
-    {"OneLevelTooDeep", [] { return NestedEntryBeforeFlag(129); }, false, 1, {}, 1},
+    {"FlagAfterMillionDeepObjects",
+     [] { return R"({"x":)" + Repeat(R"({"a":)", kMillion) + "1" + std::string(kMillion, '}') + R"(,"m_bPhantom":true})"; },
+     true, 0, {}, 1},
+    {"EntryBeforeMillionDeepElement", [] { return R"([{"k":[[1]]},)" + MillionDeepArrays() + "]"; }, false, 1,
+     {{"k", {{1}}}}, 1},
+    {"NestedEntryBeforeFlag128Deep", [] { return NestedEntryBeforeFlag(128); }, true, 0, {{"k", {{}}}}, 2},
+    {"NestedEntryBeforeFlag129Deep", [] { return NestedEntryBeforeFlag(129); }, true, 0, {{"k", {{}}}}, 2},
+    {"NestedEntryBeforeFlagMillionDeep", [] { return NestedEntryBeforeFlag(kMillion); }, true, 0, {{"k", {{}}}}, 2},
     {"HundredMegabyteString", [] { return "\"" + std::string(kHundredMegabytes, 's') + "\""; }, false, 1, {}, 1},
     {"FlagBesideHundredMegabyteString",
      [] { return R"({"m_bPhantom":true,"s":")" + std::string(kHundredMegabytes, 's') + "\"}"; }, true, 0, {}, 1},

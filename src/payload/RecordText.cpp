@@ -1,4 +1,4 @@
-#include "payload/PayloadReader.h"
+#include "payload/RecordText.h"
 
 #include <oxel_api/AssertOption.h>
 

@@ -1,0 +1,56 @@
+// How a record and its data text meet, for every reader and writer.
+//
+// Readers take the record's data text once, read it up to its first NUL,
+// and never fail on what it holds: whatever is malformed is reported to the
+// host's assertion switch, whose answer changes nothing, and the object
+// keeps what it holds. Errors that are not about the data (memory, the
+// host's own exceptions) pass to the caller. The record's type identifier
+// is never looked at.
+//
+// Writers make a new record stamped with their class's type identifier and
+// catch nothing: on any exception the record under construction is dropped
+// and nothing else has changed.
+#pragma once
+
+#include <oxel_api/ExtensionDataContent.h>
+#include <oxel_api/UTF8String.h>
+
+#include <cstring>
+#include <utility>
+
+namespace Oxel {
+namespace Payload {
+
+// Tells the host's assertion switch that a payload departs from what its
+// reader can take.
+void ReportMalformedPayload();
+
+// The characters of a record's data text, up to its first NUL, held for as
+// long as this object lives. Release() frees them early, so that a reader
+// that has done with the text does not hold it while it fills host values.
+class DataText {
+public:
+    explicit DataText(const Oxel::ExtensionDataContent& record) : m_text(record.Data()) {}
+
+    const char* Begin() const noexcept { return m_text.Value(); }
+    const char* End() const noexcept { return m_text.Value() + std::strlen(m_text.Value()); }
+    void Release() noexcept { m_text = Oxel::UTF8String(); }
+
+private:
+    Oxel::UTF8String m_text;
+};
+
+// Makes a new record: `writeText(Oxel::UTF8String& text)` assigns the data
+// text, then the record is stamped with `typeId` and given the text.
+template <class WriteText>
+Oxel::ExtensionDataContent WriteRecord(const Oxel::UTF8String& typeId, WriteText&& writeText) {
+    Oxel::ExtensionDataContent record;
+    Oxel::UTF8String data;
+    std::forward<WriteText>(writeText)(data);
+    record.SetTypeId(typeId);
+    record.SetData(data);
+    return record;
+}
+
+}  // namespace Payload
+}  // namespace Oxel

@@ -1,0 +1,16 @@
+// A face delta data text read into the buffer: the writer's own layout by
+// its recogniser, any other text by the general walk, with one result.
+#pragma once
+
+#include "persistent_id/FaceDeltaBuffer.h"
+
+namespace Oxel {
+namespace PersistentIdExtensionData {
+
+// Reads the text [begin, end) into `buffer`, which must be empty; returns
+// false, with `buffer` empty, when the text is no JSON. Precondition: *end
+// is the text's terminating NUL. Throws std::bad_alloc.
+bool ReadFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer);
+
+}  // namespace PersistentIdExtensionData
+}  // namespace Oxel

@@ -1,0 +1,24 @@
+// The fast path of the face delta reader: a recogniser of exactly the text
+// that the writer makes. Nearly every stored record is such a text, and for
+// it no JSON value needs to be built or even tokenised: the layout is read
+// byte by byte straight into the buffer.
+#pragma once
+
+#include "persistent_id/FaceDeltaBuffer.h"
+
+namespace Oxel {
+namespace PersistentIdExtensionData {
+
+// Reads `text` into `buffer` when it is `null` or exactly
+// [{"<name>":[[<id>,...],...]},...] with no whitespace, names of printable
+// ASCII without escapes, and identifiers in int's range without sign, fraction,
+// exponent or leading zero but for a minus sign. Returns false at the first
+// byte of any other text, with `buffer` holding a part of it (for the caller
+// to clear): the general walk then decides what the text says. What this
+// accepts, the general walk reads into the same buffer, without departures.
+// Precondition: `text` is NUL-terminated, and the text ends at its first NUL.
+// Throws std::bad_alloc.
+bool ReadWriterLayout(const char* text, FaceDeltaBuffer& buffer);
+
+}  // namespace PersistentIdExtensionData
+}  // namespace Oxel

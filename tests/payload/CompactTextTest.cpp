@@ -1,0 +1,177 @@
+// The text every writer serialises into: strings escaped exactly as the JSON
+// library's strict compact dump escapes them (with its type_error 316 for a
+// string that is not UTF-8), integers in plain decimal, and a text that
+// comes back whole however many chunks it grew in.
+#include "payload/CompactText.h"
+
+#include <oxel_api/UTF8String.h>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Oxel::Payload::CompactText;
+using json = nlohmann::json;
+
+std::string Taken(CompactText& text) {
+    Oxel::UTF8String taken;
+    text.Take(taken);
+    return std::string(taken.Value(), taken.Length());
+}
+
+std::string StringWritten(const std::string& raw) {
+    CompactText text(0);
+    text.AppendString(raw.c_str());
+    return Taken(text);
+}
+
+// What the JSON library's own strict compact dump makes of a string, or the
+// message of what it throws.
+std::string DumpedByTheJsonLibrary(const std::string& raw) {
+    try {
+        return json(raw).dump(-1, ' ', false, json::error_handler_t::strict);
+    } catch (const json::type_error& error) {
+        return error.what();
+    }
+}
+
+std::string WrittenOrThrown(const std::string& raw) {
+    try {
+        return StringWritten(raw);
+    } catch (const json::type_error& error) {
+        return error.what();
+    }
+}
+
+TEST(CompactText, EscapesOnlyQuoteBackslashAndControlCharacters) {
+    struct Case {
+        const char* name;
+        std::string raw;
+        std::string written;  // between the quotation marks
+    };
+    const std::vector<Case> cases = {
+        {"plain", "f1", "f1"},
+        {"empty", "", ""},
+        {"quotation mark", "\"", "\\\""},
+        {"backslash", "\\", "\\\\"},
+        {"solidus stays", "/", "/"},
+        {"backspace", "\b", "\\b"},
+        {"tab", "\t", "\\t"},
+        {"line feed", "\n", "\\n"},
+        {"form feed", "\f", "\\f"},
+        {"carriage return", "\r", "\\r"},
+        {"U+0001", "\x01", "\\u0001"},
+        {"vertical tab", "\x0B", "\\u000b"},
+        {"U+000E", "\x0E", "\\u000e"},
+        {"escape", "\x1B", "\\u001b"},
+        {"U+001F", "\x1F", "\\u001f"},
+        {"space stays", " ", " "},
+        {"U+007F stays", "\x7F", "\x7F"},
+        {"two-byte character stays", "\xC3\xA9", "\xC3\xA9"},
+        {"U+2028 stays", "\xE2\x80\xA8", "\xE2\x80\xA8"},
+        {"four-byte character stays", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        {"mixed", "a\"b\\c\nd\x1F\xC3\xA9", "a\\\"b\\\\c\\nd\\u001f\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StringWritten(c.raw), "\"" + c.written + "\"");
+    }
+}
+
+TEST(CompactText, WritesAStringUpToItsFirstNul) {
+    EXPECT_EQ(StringWritten(std::string("ab\0cd", 5)), "\"ab\"");
+}
+
+// Every string of one or two bytes, beside what the JSON library itself
+// writes or throws for it: the plain path and the library's agree.
+TEST(CompactText, WritesEveryShortStringAsTheJsonLibraryDoes) {
+    for (int first = 1; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            std::string raw(1, static_cast<char>(first));
+            if (second != 0) raw += static_cast<char>(second);
+            ASSERT_EQ(WrittenOrThrown(raw), DumpedByTheJsonLibrary(raw)) << "bytes " << first << ' ' << second;
+        }
+    }
+}
+
+TEST(CompactText, RefusesStringsThatAreNotUtf8WithTypeError316) {
+    struct Case {
+        const char* name;
+        std::string raw;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"invalid byte inside", "a\xFF" "b", "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xFF"},
+        {"invalid first byte", "\xC0\xAF", "[json.exception.type_error.316] invalid UTF-8 byte at index 0: 0xC0"},
+        {"lone continuation byte", "xy\x80", "[json.exception.type_error.316] invalid UTF-8 byte at index 2: 0x80"},
+        {"bad continuation byte", "\xC3(", "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0x28"},
+        {"surrogate", "\xED\xA0\x80", "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xA0"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0x90"},
+        {"cut two-byte character", "ab\xC3", "[json.exception.type_error.316] incomplete UTF-8 string; last byte: 0xC3"},
+        {"cut three-byte character", "\xE2\x82",
+         "[json.exception.type_error.316] incomplete UTF-8 string; last byte: 0x82"},
+        {"cut four-byte character", "\xF0\x9F\x98",
+         "[json.exception.type_error.316] incomplete UTF-8 string; last byte: 0x98"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompactText text(0);
+        text.Append('[');
+        try {
+            text.AppendString(c.raw.c_str());
+            ADD_FAILURE() << "no exception";
+        } catch (const json::type_error& error) {
+            EXPECT_EQ(error.id, 316);
+            EXPECT_EQ(std::string(error.what()), c.message);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "wrong exception: " << error.what();
+        }
+        // Nothing of the refused string was written.
+        text.Append(']');
+        EXPECT_EQ(Taken(text), "[]");
+    }
+}
+
+TEST(CompactText, WritesIntegersInPlainDecimal) {
+    CompactText text(0);
+    for (const int value : {0, 7, -7, 10, -100, INT_MAX, INT_MIN}) {
+        text.AppendInt(value);
+        text.Append(',');
+    }
+    EXPECT_EQ(Taken(text), "0,7,-7,10,-100,2147483647,-2147483648,");
+}
+
+TEST(CompactText, GivesAnEmptyTextWhenNothingWasAppended) {
+    CompactText text(100);
+    EXPECT_EQ(Taken(text), "");
+}
+
+// Pieces of every size, from single characters to more than a chunk at
+// once, across many chunks: the text comes back as one, in order.
+TEST(CompactText, JoinsItsChunksInOrder) {
+    for (const std::size_t expected : {std::size_t{0}, std::size_t{64}, std::size_t{1} << 22}) {
+        SCOPED_TRACE(expected);
+        CompactText text(expected);
+        std::string reference;
+        for (std::size_t piece = 0; reference.size() < (std::size_t{5} << 20); ++piece) {
+            const std::string bytes((piece * 7919) % 3000 + (piece % 97 == 0 ? (std::size_t{3} << 20) : 1),
+                                    static_cast<char>('a' + piece % 26));
+            text.Append(bytes.data(), bytes.size());
+            reference += bytes;
+            text.AppendInt(static_cast<int>(piece));
+            reference += std::to_string(piece);
+        }
+        EXPECT_TRUE(Taken(text) == reference);
+        EXPECT_EQ(Taken(text), "") << "the text was handed over once";
+    }
+}
+
+}  // namespace
