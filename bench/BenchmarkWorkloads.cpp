@@ -20,6 +20,11 @@ std::string ProblemsOf(const FaceDeltaWorkload& workload) {
     if (FromHostMap(reader.FaceDataIdToPersistentIdMap()) != workload.entries) {
         return "our reader read back other entries";
     }
+    const FaceDeltaDataIdToPersistentIdMapExtensionData foreignReader(workload.foreignRecord);
+    if (FromHostMap(foreignReader.FaceDataIdToPersistentIdMap()) != workload.entries) {
+        return "our reader read other entries from the foreign text";
+    }
+    if (!SaxParseWithEmptyHandler(workload.foreignText)) return "the foreign text is no JSON";
     return {};
 }
 
@@ -30,6 +35,8 @@ std::unique_ptr<FaceDeltaWorkload> MakeWorkload(std::size_t count) {
     workload->writer =
         std::make_unique<FaceDeltaDataIdToPersistentIdMapExtensionData>(ToHostMap(workload->entries));
     workload->record = workload->writer->AsExtensionDataContent();
+    workload->foreignText = ForeignFaceDeltaText(workload->entries);
+    workload->foreignRecord.SetData(Oxel::UTF8String(workload->foreignText.c_str()));
     workload->problem = ProblemsOf(*workload);
     return workload;
 }

@@ -1,7 +1,8 @@
 // The inputs every benchmark of one size works on, built once per process
 // and checked before anything is timed: the floor must write the very text
 // our writer writes, and both readers must give back the entries it came
-// from. A timing of a wrong result would mean nothing.
+// from, from the foreign text as well. A timing of a wrong result would mean
+// nothing.
 #pragma once
 
 #include "FaceDeltaSample.h"
@@ -21,6 +22,9 @@ struct FaceDeltaWorkload {
     std::string text;
     std::unique_ptr<Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData> writer;
     Oxel::ExtensionDataContent record;
+    // The same map in a form the writer never makes (ForeignFaceDeltaText).
+    std::string foreignText;
+    Oxel::ExtensionDataContent foreignRecord;
     // Empty when the checks passed; otherwise what differed.
     std::string problem;
 };

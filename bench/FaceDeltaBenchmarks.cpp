@@ -1,15 +1,22 @@
 // Face delta writer and reader beside the JSON library alone, at sizes from
 // one entry to a large model's million. Each timed iteration does the whole
 // job a processor asks for, result's destruction included, on both sides.
+// Beside them, as limits: the host's own operations alone (Host), the JSON
+// library's SAX parser with a handler that does nothing (Sax), and strlen
+// of the text (Strlen).
 #include "BenchmarkWorkloads.h"
+#include "HostOnly.h"
 #include "JsonFloor.h"
 
 #include <oxel/PersistentIdExtensionData.h>
+
+#include <oxel_api/UTF8String.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace oxel_bench {
@@ -25,13 +32,13 @@ const FaceDeltaWorkload& WorkloadFor(benchmark::State& state) {
     return workload;
 }
 
-// The same throughput figures for both sides: the text's bytes and the
+// The same throughput figures for every side: the text's bytes and the
 // map's entries that one iteration turned into each other.
-void ReportWork(benchmark::State& state, const FaceDeltaWorkload& workload) {
+void ReportWork(benchmark::State& state, const FaceDeltaWorkload& workload, const std::string& text) {
     const auto iterations = static_cast<std::int64_t>(state.iterations());
-    state.SetBytesProcessed(iterations * static_cast<std::int64_t>(workload.text.size()));
+    state.SetBytesProcessed(iterations * static_cast<std::int64_t>(text.size()));
     state.SetItemsProcessed(iterations * static_cast<std::int64_t>(workload.entries.size()));
-    state.counters["text_bytes"] = static_cast<double>(workload.text.size());
+    state.counters["text_bytes"] = static_cast<double>(text.size());
 }
 
 void FaceDeltaWriteOurs(benchmark::State& state) {
@@ -41,7 +48,7 @@ void FaceDeltaWriteOurs(benchmark::State& state) {
         Oxel::ExtensionDataContent record = writer.AsExtensionDataContent();
         benchmark::DoNotOptimize(record);
     }
-    ReportWork(state, workload);
+    ReportWork(state, workload, workload.text);
 }
 
 void FaceDeltaWriteFloor(benchmark::State& state) {
@@ -51,7 +58,19 @@ void FaceDeltaWriteFloor(benchmark::State& state) {
         std::string text = WriteFaceDeltaWithJsonAlone(entries);
         benchmark::DoNotOptimize(text);
     }
-    ReportWork(state, workload);
+    ReportWork(state, workload, workload.text);
+}
+
+void FaceDeltaWriteHost(benchmark::State& state) {
+    const FaceDeltaWorkload& workload = WorkloadFor(state);
+    const Oxel::EditableDataIdToPersistentIdMap& map = workload.writer->FaceDataIdToPersistentIdMap();
+    const Oxel::UTF8String typeId("DF592103-ECD0-4312-A2CC-2E527358641E");
+    for (auto _ : state) {
+        Oxel::ExtensionDataContent record;
+        benchmark::DoNotOptimize(WriteWithHostAlone(map, typeId, workload.text, record));
+        benchmark::DoNotOptimize(record);
+    }
+    ReportWork(state, workload, workload.text);
 }
 
 void FaceDeltaReadOurs(benchmark::State& state) {
@@ -61,7 +80,7 @@ void FaceDeltaReadOurs(benchmark::State& state) {
         const FaceDeltaDataIdToPersistentIdMapExtensionData reader(record);
         benchmark::DoNotOptimize(reader.FaceDataIdToPersistentIdMap().Size());
     }
-    ReportWork(state, workload);
+    ReportWork(state, workload, workload.text);
 }
 
 void FaceDeltaReadFloor(benchmark::State& state) {
@@ -71,7 +90,50 @@ void FaceDeltaReadFloor(benchmark::State& state) {
         Entries entries = ReadFaceDeltaWithJsonAlone(text);
         benchmark::DoNotOptimize(entries);
     }
-    ReportWork(state, workload);
+    ReportWork(state, workload, workload.text);
+}
+
+void FaceDeltaReadHost(benchmark::State& state) {
+    const FaceDeltaWorkload& workload = WorkloadFor(state);
+    for (auto _ : state) benchmark::DoNotOptimize(ReadWithHostAlone(workload.record, workload.entries));
+    ReportWork(state, workload, workload.text);
+}
+
+void FaceDeltaReadSax(benchmark::State& state) {
+    const FaceDeltaWorkload& workload = WorkloadFor(state);
+    for (auto _ : state) benchmark::DoNotOptimize(SaxParseWithEmptyHandler(workload.text));
+    ReportWork(state, workload, workload.text);
+}
+
+void FaceDeltaReadStrlen(benchmark::State& state) {
+    const FaceDeltaWorkload& workload = WorkloadFor(state);
+    const char* text = workload.text.c_str();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text);
+        benchmark::DoNotOptimize(std::strlen(text));
+    }
+    ReportWork(state, workload, workload.text);
+}
+
+void FaceDeltaReadForeignOurs(benchmark::State& state) {
+    const FaceDeltaWorkload& workload = WorkloadFor(state);
+    for (auto _ : state) {
+        const FaceDeltaDataIdToPersistentIdMapExtensionData reader(workload.foreignRecord);
+        benchmark::DoNotOptimize(reader.FaceDataIdToPersistentIdMap().Size());
+    }
+    ReportWork(state, workload, workload.foreignText);
+}
+
+void FaceDeltaReadForeignFloor(benchmark::State& state) {
+    const FaceDeltaWorkload& workload = WorkloadFor(state);
+    for (auto _ : state) benchmark::DoNotOptimize(ParseWithJsonAlone(workload.foreignText));
+    ReportWork(state, workload, workload.foreignText);
+}
+
+void FaceDeltaReadForeignSax(benchmark::State& state) {
+    const FaceDeltaWorkload& workload = WorkloadFor(state);
+    for (auto _ : state) benchmark::DoNotOptimize(SaxParseWithEmptyHandler(workload.foreignText));
+    ReportWork(state, workload, workload.foreignText);
 }
 
 void FaceDeltaSizes(benchmark::internal::Benchmark* benchmark) {
@@ -80,8 +142,15 @@ void FaceDeltaSizes(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(FaceDeltaWriteOurs)->Name("FaceDeltaWrite/Ours")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaWriteFloor)->Name("FaceDeltaWrite/Floor")->Apply(FaceDeltaSizes);
+BENCHMARK(FaceDeltaWriteHost)->Name("FaceDeltaWrite/Host")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaReadOurs)->Name("FaceDeltaRead/Ours")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaReadFloor)->Name("FaceDeltaRead/Floor")->Apply(FaceDeltaSizes);
+BENCHMARK(FaceDeltaReadHost)->Name("FaceDeltaRead/Host")->Apply(FaceDeltaSizes);
+BENCHMARK(FaceDeltaReadSax)->Name("FaceDeltaRead/Sax")->Apply(FaceDeltaSizes);
+BENCHMARK(FaceDeltaReadStrlen)->Name("FaceDeltaRead/Strlen")->Apply(FaceDeltaSizes);
+BENCHMARK(FaceDeltaReadForeignOurs)->Name("FaceDeltaReadForeign/Ours")->Apply(FaceDeltaSizes);
+BENCHMARK(FaceDeltaReadForeignFloor)->Name("FaceDeltaReadForeign/Floor")->Apply(FaceDeltaSizes);
+BENCHMARK(FaceDeltaReadForeignSax)->Name("FaceDeltaReadForeign/Sax")->Apply(FaceDeltaSizes);
 
 }  // namespace
 }  // namespace oxel_bench

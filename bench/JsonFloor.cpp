@@ -30,6 +30,48 @@ Entries ReadFaceDeltaWithJsonAlone(const std::string& text) {
     return entries;
 }
 
+std::string ForeignFaceDeltaText(const Entries& entries) {
+    nlohmann::ordered_json root = nlohmann::ordered_json::array();
+    for (const auto& entry : entries) {
+        nlohmann::ordered_json setList = nlohmann::ordered_json::object();
+        for (std::size_t j = entry.second.size(); j-- > 0;) setList[std::to_string(j)] = entry.second[j];
+        nlohmann::ordered_json element = nlohmann::ordered_json::object();
+        element[entry.first] = std::move(setList);
+        root.push_back(std::move(element));
+    }
+    return root.dump(2);
+}
+
+std::size_t ParseWithJsonAlone(const std::string& text) { return json::parse(text).size(); }
+
+namespace {
+
+struct EmptyHandler {
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(json::number_integer_t) { return true; }
+    bool number_unsigned(json::number_unsigned_t) { return true; }
+    bool number_float(json::number_float_t, const json::string_t&) { return true; }
+    bool string(json::string_t&) { return true; }
+    bool binary(json::binary_t&) { return true; }
+    bool start_object(std::size_t) { return true; }
+    bool key(json::string_t&) { return true; }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) { return true; }
+    bool end_array() { return true; }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception&) {
+        return false;
+    }
+};
+
+}  // namespace
+
+bool SaxParseWithEmptyHandler(const std::string& text) {
+    EmptyHandler handler;
+    return json::sax_parse(text.data(), text.data() + text.size(), &handler);
+}
+
 std::string WritePhantomWithJsonAlone(bool bPhantom) {
     json root;
     root["m_bPhantom"] = bPhantom;

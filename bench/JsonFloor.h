@@ -18,6 +18,20 @@ std::string WriteFaceDeltaWithJsonAlone(const Entries& entries);
 // that the writer makes; throws the library's exceptions otherwise.
 Entries ReadFaceDeltaWithJsonAlone(const std::string& text);
 
+// The same entries in a form the writer never makes: pretty-printed, and
+// each set list an object whose members, named after the sets' indexes,
+// come in reverse order. A reader must take this text the general way and
+// put the members into name order; it reads as the same map.
+std::string ForeignFaceDeltaText(const Entries& entries);
+
+// The JSON library alone at its cheapest: the text parsed into a document
+// that is then destroyed. Returns the root's size.
+std::size_t ParseWithJsonAlone(const std::string& text);
+
+// The JSON library's SAX parser over the text with a handler that does
+// nothing: the cost of tokenising alone. Returns whether the text parsed.
+bool SaxParseWithEmptyHandler(const std::string& text);
+
 // {"m_bPhantom":true} or {"m_bPhantom":false}.
 std::string WritePhantomWithJsonAlone(bool bPhantom);
 bool ReadPhantomWithJsonAlone(const std::string& text);

@@ -51,6 +51,16 @@ bool Split(const benchmark::BenchmarkReporter::Run& run, std::string& job, std::
     return true;
 }
 
+// "-" where a side was not measured for this job.
+std::string Ratio(double numerator, double denominator) {
+    if (numerator <= 0 || denominator <= 0) return "-";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", numerator / denominator);
+    return text;
+}
+
+std::string MaybeDuration(double seconds) { return seconds > 0 ? Duration(seconds) : "-"; }
+
 }  // namespace
 
 double SummaryReporter::MedianOf(const Measurements& measurements) {
@@ -81,35 +91,50 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
 void SummaryReporter::Finalize() {
     ConsoleReporter::Finalize();
     std::ostream& out = GetOutputStream();
-    // Per job, our and the floor's cost per entry at each size, for the growth lines.
-    std::map<std::string, std::map<long long, std::pair<double, double>>> perEntry;
-    char line[256];
-    out << "\nMedian wall time of one record; ratio = ours / JSON library alone (the floor)\n";
-    std::snprintf(line, sizeof line, "%-15s %9s %12s %11s %11s %6s %10s %14s %9s\n", "job", "entries", "text bytes",
-                  "ours", "floor", "ratio", "ours MiB/s", "ours entries/s", "ns/entry");
+    // Per job, the cost per entry of each side at each size, for the growth lines.
+    std::map<std::string, std::map<long long, std::map<std::string, double>>> perEntry;
+    char line[320];
+    out << "\nMedian wall time of one record. floor: the JSON library alone; host: the host's own operations "
+           "alone;\nsax: the JSON library's SAX parser with an empty handler; strlen: strlen of the text\n";
+    std::snprintf(line, sizeof line, "%-20s %8s %11s %10s %10s %10s %10s %9s %9s %10s %10s\n", "job", "entries",
+                  "text bytes", "ours", "floor", "ours/floor", "host", "ours/host", "sax/floor", "strlen/fl",
+                  "ours MiB/s");
     out << line;
     for (const auto& [key, sides] : m_measured) {
-        const auto ours = sides.find("Ours");
-        const auto floor = sides.find("Floor");
-        if (ours == sides.end() || floor == sides.end()) continue;
-        const double oursSeconds = MedianOf(ours->second);
-        const double floorSeconds = MedianOf(floor->second);
+        const auto side = [&sides](const char* name) {
+            const auto found = sides.find(name);
+            return found == sides.end() ? -1.0 : MedianOf(found->second);
+        };
+        const double ours = side("Ours");
+        const double floor = side("Floor");
+        if (ours <= 0 || floor <= 0) continue;
+        const double host = side("Host");
         const auto entries = static_cast<double>(key.second);
-        perEntry[key.first][key.second] = {oursSeconds / entries, floorSeconds / entries};
-        std::snprintf(line, sizeof line, "%-15s %9lld %12.0f %11s %11s %6.2f %10.1f %14.0f %9.1f\n",
-                      key.first.c_str(), key.second, ours->second.textBytes, Duration(oursSeconds).c_str(),
-                      Duration(floorSeconds).c_str(), oursSeconds / floorSeconds,
-                      ours->second.textBytes / oursSeconds / (1024.0 * 1024.0), entries / oursSeconds,
-                      oursSeconds / entries * 1e9);
+        for (const char* name : {"Ours", "Floor", "Host"}) {
+            if (side(name) > 0) perEntry[key.first][key.second][name] = side(name) / entries;
+        }
+        const double textBytes = sides.find("Ours")->second.textBytes;
+        std::snprintf(line, sizeof line, "%-20s %8lld %11.0f %10s %10s %10s %10s %9s %9s %10s %10.1f\n",
+                      key.first.c_str(), key.second, textBytes, Duration(ours).c_str(), Duration(floor).c_str(),
+                      Ratio(ours, floor).c_str(), MaybeDuration(host).c_str(), Ratio(ours, host).c_str(),
+                      Ratio(side("Sax"), floor).c_str(), Ratio(side("Strlen"), floor).c_str(),
+                      textBytes / ours / (1024.0 * 1024.0));
         out << line;
     }
-    for (const auto& job : perEntry) {
-        const auto small = job.second.find(10000);
-        const auto large = job.second.find(1000000);
-        if (small == job.second.end() || large == job.second.end()) continue;
-        std::snprintf(line, sizeof line, "%s: cost per entry at 1000000 / at 10000 entries = %.2f (floor %.2f)\n",
-                      job.first.c_str(), large->second.first / small->second.first,
-                      large->second.second / small->second.second);
+    for (const auto& [job, sizes] : perEntry) {
+        const auto small = sizes.find(10000);
+        const auto large = sizes.find(1000000);
+        if (small == sizes.end() || large == sizes.end()) continue;
+        const auto growth = [&](const char* name) {
+            const auto a = small->second.find(name);
+            const auto b = large->second.find(name);
+            return a == small->second.end() || b == large->second.end() ? -1.0 : b->second / a->second;
+        };
+        std::snprintf(line, sizeof line,
+                      "%s: cost per entry at 1000000 / at 10000 entries: ours %.2f, host %s, floor %.2f; "
+                      "ours / host %s\n",
+                      job.c_str(), growth("Ours"), Ratio(growth("Host"), 1).c_str(), growth("Floor"),
+                      Ratio(growth("Ours"), growth("Host")).c_str());
         out << line;
     }
 }

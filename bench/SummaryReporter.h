@@ -1,6 +1,8 @@
 // The console reporter, followed by the table that matters: for each job
-// and size, our time beside the JSON library's alone, their ratio, our
-// throughput, and how our cost per entry grows with the size of the map.
+// and size, our time beside the JSON library's alone and beside the host's
+// own operations alone, their ratios, the limits that no reader goes below
+// (a SAX parser with an empty handler, strlen of the text) as ratios to the
+// floor, our throughput, and how cost per entry grows with the size of the map.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -26,7 +28,7 @@ private:
     };
     static double MedianOf(const Measurements& measurements);
 
-    // Job ("FaceDeltaWrite") and entry count to side ("Ours", "Floor").
+    // Job ("FaceDeltaWrite") and entry count to side ("Ours", "Floor", "Host", "Sax", "Strlen").
     using Key = std::pair<std::string, long long>;
     std::map<Key, std::map<std::string, Measurements>> m_measured;
 };

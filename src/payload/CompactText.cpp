@@ -3,10 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
-#include <system_error>
 
 namespace Oxel {
 namespace Payload {
@@ -21,7 +20,38 @@ constexpr std::size_t kIntChars = 11;
 
 bool IsPlain(char character) noexcept {
     const auto byte = static_cast<unsigned char>(character);
-    return byte >= 0x20 && byte <= 0x7E && byte != '"' && byte != '\\';
+    return static_cast<unsigned char>(byte - 0x20) < 0x5F && byte != '"' && byte != '\\';
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes `value` in decimal at `out`, two digits at a time from the end,
+// and returns the end of what was written.
+char* WriteDecimal(char* out, int value) noexcept {
+    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
+    if (value < 0) {
+        *out++ = '-';
+        magnitude = 0u - magnitude;
+    }
+    char digits[kIntChars];
+    char* first = digits + sizeof digits;
+    while (magnitude >= 100) {
+        first -= 2;
+        std::memcpy(first, kDigitPairs + 2 * (magnitude % 100), 2);
+        magnitude /= 100;
+    }
+    if (magnitude >= 10) {
+        first -= 2;
+        std::memcpy(first, kDigitPairs + 2 * magnitude, 2);
+    } else {
+        *--first = static_cast<char>('0' + magnitude);
+    }
+    const auto length = static_cast<std::size_t>(digits + sizeof digits - first);
+    std::memcpy(out, first, length);
+    return out + length;
 }
 
 }  // namespace
@@ -34,7 +64,8 @@ void CompactText::Grow(std::size_t count) {
     // over without another copy.
     const std::size_t bytes = std::max(m_nextChunkBytes, count + 1);
     m_chunks.reserve(m_chunks.size() + 1);
-    Chunk chunk{std::make_unique<char[]>(bytes), 0};
+    // Not value-initialised: every byte is written before it is read.
+    Chunk chunk{std::unique_ptr<char[]>(new char[bytes]), 0};
     if (!m_chunks.empty()) m_chunks.back().size = static_cast<std::size_t>(m_pos - m_chunks.back().bytes.get());
     m_pos = chunk.bytes.get();
     m_end = m_pos + bytes - 1;
@@ -50,7 +81,7 @@ void CompactText::Append(const char* characters, std::size_t count) {
 
 void CompactText::AppendInt(int value) {
     Reserve(kIntChars);
-    m_pos = std::to_chars(m_pos, m_end, value).ptr;
+    m_pos = WriteDecimal(m_pos, value);
 }
 
 void CompactText::AppendString(const char* text) {
@@ -83,7 +114,7 @@ void CompactText::Take(Oxel::UTF8String& into) {
     } else {
         std::size_t total = 0;
         for (const Chunk& chunk : m_chunks) total += chunk.size;
-        auto whole = std::make_unique<char[]>(total + 1);
+        const std::unique_ptr<char[]> whole(new char[total + 1]);
         char* next = whole.get();
         for (Chunk& chunk : m_chunks) {
             std::memcpy(next, chunk.bytes.get(), chunk.size);

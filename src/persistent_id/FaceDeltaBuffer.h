@@ -3,13 +3,17 @@
 // (a text that does not parse gives nothing at all), frees the text, and only
 // then calls the host.
 //
-// Identifiers lie in one array, set and entry ends are offsets into it, keys
-// lie back to back in one byte buffer, and each departure (a place where the
-// reader consults the host's assertion switch) is kept as its position among
-// the items: the identifiers, sets and entries stored before it. Filling the
-// map replays the items and departures in that one order, so the host sees
-// exactly the calls of a reader that walked a whole document.
+// Identifiers lie in one array, set ends are offsets into it and entry ends
+// offsets into those, keys lie back to back in blocks of bytes, and each
+// departure (a place where the reader consults the host's assertion switch)
+// is kept as its position among the items: the identifiers, sets and entries
+// stored before it. Filling the map replays the items and departures in that
+// one order, so the host sees exactly the calls of a reader that walked a
+// whole document. The arrays grow by blocks (BlockArray.h), so the buffer
+// takes little more than its contents, and nothing is ever copied to grow.
 #pragma once
+
+#include "persistent_id/BlockArray.h"
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 #include <oxel_api/PersistentIdSet.h>
@@ -18,8 +22,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
-#include <string>
 #include <vector>
 
 namespace Oxel {
@@ -33,26 +35,27 @@ public:
         std::size_t ids;
         std::size_t sets;
         std::size_t entries;
-        std::size_t keyBytes;
         std::size_t departures;
     };
 
     // Every operation that stores throws std::bad_alloc.
-    void AddId(int id) { m_ids.push_back(id); }
+    void AddId(int id) { m_ids.PushBack(id); }
     // Ends a set of the identifiers added since the last one.
-    void CloseSet() { m_setEnds.push_back(m_ids.size()); }
+    void CloseSet() { m_setEnds.PushBack(m_ids.Size()); }
     // Ends an entry of the sets closed since the last one, under the key
-    // `name`, of `length` bytes, cut at its first NUL as a C string is.
-    void CloseEntry(const char* name, std::size_t length);
+    // `name`, of `length` bytes. Precondition: the name holds no NUL (a key
+    // is a C string, so a name is cut at its first NUL before it gets here).
+    void CloseEntry(const char* name, std::size_t length) {
+        const char* key = m_keys.Add(name, length);
+        m_entries.PushBack(Entry{key, m_setEnds.Size()});
+    }
     // The reading ends here: the map receives nothing stored after this.
-    void Stop() { m_entries.push_back(Entry{kStop, m_setEnds.size()}); }
+    void Stop() { m_entries.PushBack(Entry{nullptr, m_setEnds.Size()}); }
     // A departure at this place; `note` is handed back to whoever fills
     // the map, so that an observer can tell departures apart.
     void Depart(std::uint32_t note = 0);
 
-    Mark Here() const noexcept {
-        return Mark{m_ids.size(), m_setEnds.size(), m_entries.size(), m_keys.size(), m_departures.size()};
-    }
+    Mark Here() const noexcept { return Mark{m_ids.Size(), m_setEnds.Size(), m_entries.Size(), m_departures.size()}; }
 
     // Puts the members of one object into another order. Member k spans
     // [starts[k], starts[k + 1]), the last one up to the buffer's end;
@@ -60,12 +63,8 @@ public:
     // Precondition: `starts` is not empty and in buffer order.
     void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order);
 
-    bool HasDepartures() const noexcept { return !m_departures.empty(); }
     // Drops everything stored.
     void Clear() noexcept;
-    // Gives back the room that growing left unused, before the host map
-    // is filled beside the buffer.
-    void ShrinkToFit();
 
     // Fills `map` as a reader that walked a whole document would: per entry
     // the key is assigned, each identifier added to one set, each set added
@@ -76,21 +75,31 @@ public:
     void Fill(Oxel::EditableDataIdToPersistentIdMap& map, OnDeparture&& depart) const;
 
 private:
-    static constexpr std::size_t kStop = std::numeric_limits<std::size_t>::max();
-
     struct Entry {
-        std::size_t keyBegin;  // kStop for the place where the reading ends
+        const char* key;  // null for the place where the reading ends
         std::size_t setEnd;
     };
 
-    std::uint64_t Position() const noexcept { return m_ids.size() + m_setEnds.size() + m_entries.size(); }
+    std::uint64_t Position() const noexcept { return m_ids.Size() + m_setEnds.Size() + m_entries.Size(); }
 
-    std::vector<int> m_ids;
-    std::vector<std::size_t> m_setEnds;
-    std::vector<Entry> m_entries;
-    std::string m_keys;  // each key followed by a NUL
+    BlockArray<int, 14> m_ids;
+    BlockArray<std::size_t, 13> m_setEnds;
+    BlockArray<Entry, 12> m_entries;
+    KeyStore m_keys;
+    // Departures are few: plain arrays serve.
     std::vector<std::uint64_t> m_departures;
     std::vector<std::uint32_t> m_notes;  // one per departure
+
+    // What Reorder takes out of the arrays, kept from call to call: objects
+    // to reorder come one after another in foreign texts.
+    struct Scratch {
+        std::vector<int> ids;
+        std::vector<std::size_t> setEnds;
+        std::vector<Entry> entries;
+        std::vector<std::uint64_t> departures;
+        std::vector<std::uint32_t> notes;
+    };
+    Scratch m_scratch;
 };
 
 template <class OnDeparture>
@@ -106,10 +115,12 @@ void FaceDeltaBuffer::Fill(Oxel::EditableDataIdToPersistentIdMap& map, OnDepartu
     };
     std::size_t id = 0;
     std::size_t setIndex = 0;
-    for (const Entry& entry : m_entries) {
+    const std::size_t entries = m_entries.Size();
+    for (std::size_t e = 0; e < entries; ++e) {
+        const Entry& entry = m_entries[e];
         departuresUpToHere();
-        if (entry.keyBegin == kStop) return;
-        key = m_keys.data() + entry.keyBegin;
+        if (entry.key == nullptr) return;
+        key = entry.key;
         for (; setIndex < entry.setEnd; ++setIndex) {
             for (; id < m_setEnds[setIndex]; ++id, ++item) {
                 departuresUpToHere();

@@ -25,7 +25,6 @@ FaceDeltaDataIdToPersistentIdMapExtensionData::FaceDeltaDataIdToPersistentIdMapE
     const bool parsed = ReadFaceDeltaText(text.Begin(), text.End(), buffer);
     text.Release();
     if (parsed) {
-        buffer.ShrinkToFit();
         buffer.Fill(*map, [](std::uint32_t /*note*/) { Payload::ReportMalformedPayload(); });
     } else {
         Payload::ReportMalformedPayload();

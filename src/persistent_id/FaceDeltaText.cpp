@@ -7,7 +7,7 @@ namespace Oxel {
 namespace PersistentIdExtensionData {
 
 bool ReadFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer) {
-    if (ReadWriterLayout(begin, buffer)) return true;
+    if (ReadWriterLayout(begin, end, buffer)) return true;
     buffer.Clear();
     if (WalkFaceDeltaText(begin, end, buffer)) return true;
     buffer.Clear();

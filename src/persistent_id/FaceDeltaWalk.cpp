@@ -178,7 +178,12 @@ bool Walk::Close() {
         if (container.Members() == 0) {
             m_buffer.Depart();
         } else {
-            m_buffer.CloseEntry(container.Name(first), container.NameLength(first));
+            // The key is a C string: a name with an escaped NUL is cut there.
+            const char* name = container.Name(first);
+            const void* nul = std::memchr(name, '\0', container.NameLength(first));
+            const std::size_t length = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - name)
+                                                      : container.NameLength(first);
+            m_buffer.CloseEntry(name, length);
         }
     }
     return true;

@@ -9,7 +9,8 @@ namespace PersistentIdExtensionData {
 namespace {
 
 // Every test below also fails on the text's terminating NUL, so the text
-// needs no separate end check.
+// needs no separate end check; only reading eight bytes at once looks at
+// where the text ends.
 
 bool IsDigit(char character) noexcept { return character >= '0' && character <= '9'; }
 
@@ -19,41 +20,106 @@ bool IsPlainNameCharacter(char character) noexcept {
     return byte >= 0x20 && byte <= 0x7E && byte != '"' && byte != '\\';
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = kOnes * 0x80;
+
+std::uint64_t Word(const char* p) noexcept {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// Whether any byte of `word` is zero, below `bound`, or above `bound`: the
+// classic tests, exact about whether such a byte exists (bound <= 127).
+constexpr std::uint64_t AnyZero(std::uint64_t word) noexcept { return (word - kOnes) & ~word & kHighBits; }
+constexpr std::uint64_t AnyBelow(std::uint64_t word, unsigned bound) noexcept {
+    return (word - kOnes * bound) & ~word & kHighBits;
+}
+constexpr std::uint64_t AnyAbove(std::uint64_t word, unsigned bound) noexcept {
+    return ((word + kOnes * (127 - bound)) | word) & kHighBits;
+}
+
+// Whether all eight bytes at `p` are characters the writer copies into a
+// name as they are.
+bool AllPlain(const char* p) noexcept {
+    const std::uint64_t word = Word(p);
+    return (AnyBelow(word, 0x20) | AnyAbove(word, 0x7E) | AnyZero(word ^ (kOnes * '"')) |
+            AnyZero(word ^ (kOnes * '\\'))) == 0;
+}
+
+// The end of the run of plain name characters at `p`.
+const char* PlainNameEnd(const char* p, const char* end) noexcept {
+    while (end - p >= 8 && AllPlain(p)) p += 8;
+    while (IsPlainNameCharacter(*p)) ++p;
+    return p;
+}
+
+// The leading run of up to eight digits in the eight bytes at `p`, read as
+// one little-endian word: how many there are and their value. Bytes that are
+// digits become 0 to 9 when XORed with '0'; every other byte becomes 10 or
+// more, which adding 0x76 to its low seven bits (no carry can cross a byte)
+// or its own high bit shows.
+struct DigitRun {
+    std::size_t length;
+    std::uint64_t value;
+};
+
+DigitRun LeadingDigits(const char* p) noexcept {
+    const std::uint64_t values = Word(p) ^ (kOnes * '0');
+    const std::uint64_t notDigit = (((values & (kOnes * 0x7F)) + kOnes * 0x76) | values) & kHighBits;
+    // The lowest byte that is no digit, as its bit 0; one bit for each byte
+    // below it, which the multiplication adds up in the top byte (eight
+    // when every byte is a digit).
+    const std::uint64_t marks = notDigit >> 7;
+    const std::uint64_t below = ((marks & (0 - marks)) - 1) & kOnes;
+    const auto length = static_cast<std::size_t>((below * kOnes) >> 56);
+    // The run moved to the top bytes, leading zeros below it; then pairs,
+    // quadruples and the whole word are combined, the first digit being
+    // the most significant. (An empty run is no shift by 64 bits.)
+    std::uint64_t digits = length == 0 ? 0 : values << (8 * (8 - length));
+    digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FFu;
+    digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFFu;
+    digits = (digits * 10000 + (digits >> 32)) & 0x00000000FFFFFFFFu;
+    return DigitRun{length, digits};
+}
+
 // An identifier as the writer spells it: "0", or an optional minus sign and
 // up to ten digits without a leading zero, within int's range.
-bool ReadId(const char*& at, int& id) noexcept {
+bool ReadId(const char*& at, const char* end, int& id) noexcept {
     const char* p = at;
     const bool negative = *p == '-';
     if (negative) ++p;
-    if (*p == '0') {
-        if (negative || IsDigit(p[1])) return false;
-        id = 0;
-        at = p + 1;
-        return true;
+    const char* digits = p;
+    // Eight digits at once where the text has eight bytes left, then one at
+    // a time: a ninth digit is rare, so the loop after the word is nearly
+    // always left at once. Unsigned, so that a long run of digits wraps
+    // harmlessly before it is refused by its length.
+    std::uint64_t value = 0;
+    if (end - p >= 8) {
+        const DigitRun run = LeadingDigits(p);
+        value = run.value;
+        p += run.length;
     }
-    constexpr int kMostDigits = 10;
-    std::int64_t value = 0;
-    int digits = 0;
-    for (; IsDigit(*p); ++p) {
-        if (++digits > kMostDigits) return false;
-        value = value * 10 + (*p - '0');
-    }
-    if (digits == 0) return false;
-    if (negative) value = -value;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
-    id = static_cast<int>(value);
+    for (; IsDigit(*p); ++p) value = value * 10 + static_cast<unsigned>(*p - '0');
+    const auto length = static_cast<std::size_t>(p - digits);
+    constexpr std::size_t kMostDigits = 10;
+    if (length == 0 || length > kMostDigits) return false;
+    if (*digits == '0' && (length > 1 || negative)) return false;
+    constexpr std::uint64_t kLargest = std::numeric_limits<int>::max();
+    if (value > kLargest + (negative ? 1 : 0)) return false;
+    id = negative ? static_cast<int>(-static_cast<std::int64_t>(value)) : static_cast<int>(value);
     at = p;
     return true;
 }
 
 // [<id>,...] at `at`.
-bool ReadSet(const char*& at, FaceDeltaBuffer& buffer) {
+bool ReadSet(const char*& at, const char* end, FaceDeltaBuffer& buffer) {
     const char* p = at;
     if (*p++ != '[') return false;
     if (*p != ']') {
         for (;;) {
             int id = 0;
-            if (!ReadId(p, id)) return false;
+            if (!ReadId(p, end, id)) return false;
             buffer.AddId(id);
             if (*p == ']') break;
             if (*p++ != ',') return false;
@@ -65,18 +131,18 @@ bool ReadSet(const char*& at, FaceDeltaBuffer& buffer) {
 }
 
 // {"<name>":[<set>,...]} at `at`.
-bool ReadEntry(const char*& at, FaceDeltaBuffer& buffer) {
+bool ReadEntry(const char*& at, const char* end, FaceDeltaBuffer& buffer) {
     const char* p = at;
     if (p[0] != '{' || p[1] != '"') return false;
     p += 2;
     const char* name = p;
-    while (IsPlainNameCharacter(*p)) ++p;
+    p = PlainNameEnd(p, end);
     const char* nameEnd = p;
     if (p[0] != '"' || p[1] != ':' || p[2] != '[') return false;
     p += 3;
     if (*p != ']') {
         for (;;) {
-            if (!ReadSet(p, buffer)) return false;
+            if (!ReadSet(p, end, buffer)) return false;
             if (*p == ']') break;
             if (*p++ != ',') return false;
         }
@@ -89,14 +155,14 @@ bool ReadEntry(const char*& at, FaceDeltaBuffer& buffer) {
 
 }  // namespace
 
-bool ReadWriterLayout(const char* text, FaceDeltaBuffer& buffer) {
-    if (std::strcmp(text, "null") == 0) return true;
+bool ReadWriterLayout(const char* begin, const char* end, FaceDeltaBuffer& buffer) {
+    if (std::strcmp(begin, "null") == 0) return true;
     // An empty map is written null, never [].
-    const char* p = text;
+    const char* p = begin;
     if (*p++ != '[') return false;
     for (;;) {
-        if (!ReadEntry(p, buffer)) return false;
-        if (*p == ']') return p[1] == '\0';
+        if (!ReadEntry(p, end, buffer)) return false;
+        if (*p == ']') return p + 1 == end;
         if (*p++ != ',') return false;
     }
 }

@@ -9,16 +9,16 @@
 namespace Oxel {
 namespace PersistentIdExtensionData {
 
-// Reads `text` into `buffer` when it is `null` or exactly
+// Reads the text [begin, end) into `buffer` when it is `null` or exactly
 // [{"<name>":[[<id>,...],...]},...] with no whitespace, names of printable
 // ASCII without escapes, and identifiers in int's range without sign, fraction,
 // exponent or leading zero but for a minus sign. Returns false at the first
 // byte of any other text, with `buffer` holding a part of it (for the caller
 // to clear): the general walk then decides what the text says. What this
 // accepts, the general walk reads into the same buffer, without departures.
-// Precondition: `text` is NUL-terminated, and the text ends at its first NUL.
+// Precondition: *end is the text's terminating NUL, its first.
 // Throws std::bad_alloc.
-bool ReadWriterLayout(const char* text, FaceDeltaBuffer& buffer);
+bool ReadWriterLayout(const char* begin, const char* end, FaceDeltaBuffer& buffer);
 
 }  // namespace PersistentIdExtensionData
 }  // namespace Oxel
