@@ -40,6 +40,14 @@ private:
     Oxel::UTF8String m_text;
 };
 
+// A new record stamped with `typeId` and holding `data`.
+inline Oxel::ExtensionDataContent StampRecord(const Oxel::UTF8String& typeId, const Oxel::UTF8String& data) {
+    Oxel::ExtensionDataContent record;
+    record.SetTypeId(typeId);
+    record.SetData(data);
+    return record;
+}
+
 // Makes a new record: `writeText(Oxel::UTF8String& text)` assigns the data
 // text, then the record is stamped with `typeId` and given the text.
 template <class WriteText>

@@ -1,6 +1,7 @@
 #include "phantom_tag/PhantomFlagText.h"
 
 #include "payload/StrictSax.h"
+#include "phantom_tag/PhantomRecordTexts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,22 +14,6 @@ namespace PhantomTagExtensionData {
 namespace {
 
 using json = nlohmann::json;
-
-// The member name is spelled once; the writer's texts must agree with it.
-constexpr bool SpellsFlag(const char* text, const char* value) {
-    const char* name = kPhantomMember;
-    if (*text++ != '{' || *text++ != '"') return false;
-    while (*name != '\0') {
-        if (*text++ != *name++) return false;
-    }
-    if (*text++ != '"' || *text++ != ':') return false;
-    while (*value != '\0') {
-        if (*text++ != *value++) return false;
-    }
-    return text[0] == '}' && text[1] == '\0';
-}
-static_assert(SpellsFlag(kPhantomTrueText, "true") && SpellsFlag(kPhantomFalseText, "false"),
-              "the writer's texts must name the payload's member");
 
 // Follows the top level only: the depth is all that is kept of the rest.
 class FlagWalk {

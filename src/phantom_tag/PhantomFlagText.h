@@ -6,13 +6,6 @@
 namespace Oxel {
 namespace PhantomTagExtensionData {
 
-// The one member of the payload, named after the data member it holds.
-inline constexpr char kPhantomMember[] = "m_bPhantom";
-
-// The writer's two texts.
-inline constexpr char kPhantomTrueText[] = "{\"m_bPhantom\":true}";
-inline constexpr char kPhantomFalseText[] = "{\"m_bPhantom\":false}";
-
 // The flag that the JSON text [begin, end) states: the value of its top-level
 // object's last kPhantomMember member when that is a JSON boolean. Nothing
 // when the text is no JSON, its top level is no object, or that member is

@@ -3,6 +3,7 @@
 #include "payload/RecordText.h"
 #include "phantom_tag/PhantomFlagText.h"
 #include "phantom_tag/PhantomObjectTypeId.h"
+#include "phantom_tag/PhantomRecordTexts.h"
 
 #include <memory>
 #include <optional>
@@ -30,10 +31,7 @@ PhantomObjectExtensionData2::PhantomObjectExtensionData2(const Oxel::ExtensionDa
 PhantomObjectExtensionData2::~PhantomObjectExtensionData2() { delete m_pbPhantom; }
 
 Oxel::ExtensionDataContent PhantomObjectExtensionData2::AsExtensionDataContent() {
-    const bool bPhantom = *m_pbPhantom;
-    return Payload::WriteRecord(kExtensionData_PhantomObject2, [bPhantom](Oxel::UTF8String& data) {
-        data = bPhantom ? kPhantomTrueText : kPhantomFalseText;
-    });
+    return Payload::StampRecord(kExtensionData_PhantomObject2, *m_pbPhantom ? kPhantomTrueData : kPhantomFalseData);
 }
 
 bool PhantomObjectExtensionData2::IsPhantom() const { return *m_pbPhantom; }

@@ -1,0 +1,154 @@
+// The compact buffer between the parse and the host map: it gives the map
+// what was stored, in order, with each departure at its place among the
+// host's calls, nothing after the place where the reading ended, and keeps
+// all of that when the members of an object are put into another order.
+#include "FilledBuffer.h"
+
+#include "persistent_id/BlockArray.h"
+
+#include <oxel_api/StandIn.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Oxel::PersistentIdExtensionData::BlockArray;
+using Oxel::PersistentIdExtensionData::FaceDeltaBuffer;
+using Oxel::PersistentIdExtensionData::KeyStore;
+using oxel_test::Entries;
+using oxel_test::Filled;
+using oxel_test::FillOf;
+
+void AddEntry(FaceDeltaBuffer& buffer, const std::string& key, const oxel_test::SetList& sets) {
+    for (const oxel_test::Set& set : sets) {
+        for (const int id : set) buffer.AddId(id);
+        buffer.CloseSet();
+    }
+    buffer.CloseEntry(key.data(), key.size());
+}
+
+TEST(FaceDeltaBuffer, GivesTheMapItsEntriesInOrder) {
+    FaceDeltaBuffer buffer;
+    AddEntry(buffer, "f1", {{5, -7}, {}});
+    AddEntry(buffer, "f2", {});
+    AddEntry(buffer, "f3", {{}, {1, 2, 3}});
+    EXPECT_EQ(FillOf(buffer), (Filled{{{"f1", {{5, -7}, {}}}, {"f2", {}}, {"f3", {{}, {1, 2, 3}}}}, {}}));
+}
+
+TEST(FaceDeltaBuffer, GivesNothingAfterTheEndOfTheReading) {
+    FaceDeltaBuffer buffer;
+    AddEntry(buffer, "kept", {{1}});
+    buffer.Depart(7);
+    buffer.Stop();
+    buffer.Depart(8);
+    AddEntry(buffer, "dropped", {{2}});
+    EXPECT_EQ(FillOf(buffer), (Filled{{{"kept", {{1}}}}, {7}}));
+}
+
+// Each departure comes between the host calls it was stored between: seen
+// from inside the callback, the map and the host's Add calls stand where
+// they stood when the departure was met.
+TEST(FaceDeltaBuffer, CallsEachDepartureAtItsPlace) {
+    FaceDeltaBuffer buffer;
+    buffer.Depart(0);  // before anything
+    buffer.AddId(1);
+    buffer.Depart(1);  // between two identifiers of one set
+    buffer.AddId(2);
+    buffer.CloseSet();
+    buffer.Depart(2);  // after the set, before the entry is stored
+    buffer.CloseEntry("a", 1);
+    buffer.Depart(3);  // between entries
+    buffer.CloseSet();
+    buffer.CloseEntry("b", 1);
+    buffer.Depart(4);  // at the end
+
+    Oxel::StandIn::DisarmAll();
+    Oxel::EditableDataIdToPersistentIdMap map;
+    std::vector<std::size_t> entriesAt;
+    buffer.Fill(map, [&](std::uint32_t note) {
+        EXPECT_EQ(note, entriesAt.size());
+        entriesAt.push_back(map.Size());
+    });
+    EXPECT_EQ(entriesAt, (std::vector<std::size_t>{0, 0, 0, 1, 2}));
+
+    // The second departure comes after the first Add and before the second:
+    // with the second Add failing, exactly two departures have been called.
+    Oxel::EditableDataIdToPersistentIdMap failing;
+    std::size_t departures = 0;
+    Oxel::StandIn::FailOnCall(Oxel::StandIn::Operation::kSetAdd, 2);
+    EXPECT_THROW(buffer.Fill(failing, [&](std::uint32_t) { ++departures; }), Oxel::StandIn::HostFault);
+    Oxel::StandIn::DisarmAll();
+    EXPECT_EQ(departures, 2u);
+}
+
+// Three members, "c", "a" and "b" in text order, each with an entry and a
+// departure of its own: put into the order a, c with b dropped, the map
+// receives a's entry and departure first, then c's, and nothing of b.
+TEST(FaceDeltaBuffer, ReordersMembersWithTheirDepartures) {
+    FaceDeltaBuffer buffer;
+    AddEntry(buffer, "before", {{0}});
+    std::vector<FaceDeltaBuffer::Mark> starts;
+    starts.push_back(buffer.Here());
+    buffer.Depart(30);
+    AddEntry(buffer, "c", {{3}, {33}});
+    starts.push_back(buffer.Here());
+    AddEntry(buffer, "a", {{1, 11}});
+    buffer.Depart(10);
+    starts.push_back(buffer.Here());
+    buffer.Depart(20);
+    buffer.Stop();
+    buffer.Reorder(starts, {1, 0});
+    EXPECT_EQ(FillOf(buffer), (Filled{{{"before", {{0}}}, {"a", {{1, 11}}}, {"c", {{3}, {33}}}}, {10, 30}}));
+}
+
+// A place where the reading ends is reordered like any member: put first,
+// it ends the reading before the members that now follow it.
+TEST(FaceDeltaBuffer, ReordersThePlaceWhereTheReadingEnds) {
+    FaceDeltaBuffer buffer;
+    std::vector<FaceDeltaBuffer::Mark> starts;
+    starts.push_back(buffer.Here());
+    AddEntry(buffer, "a", {{1}});
+    starts.push_back(buffer.Here());
+    buffer.Depart(5);
+    buffer.Stop();
+    buffer.Reorder(starts, {1, 0});
+    EXPECT_EQ(FillOf(buffer), (Filled{{}, {5}}));
+}
+
+TEST(BlockArray, KeepsItsValuesAcrossBlocksAndTruncation) {
+    BlockArray<int, 3> values;  // blocks of eight
+    for (int i = 0; i < 20; ++i) values.PushBack(i);
+    ASSERT_EQ(values.Size(), 20u);
+    for (std::size_t i = 0; i < 20; ++i) ASSERT_EQ(values[i], static_cast<int>(i));
+    for (const std::size_t size : {std::size_t{17}, std::size_t{16}, std::size_t{8}, std::size_t{3}, std::size_t{0}}) {
+        SCOPED_TRACE(size);
+        values.Truncate(size);
+        EXPECT_EQ(values.Size(), size);
+        values.PushBack(-1);
+        EXPECT_EQ(values.Size(), size + 1);
+        EXPECT_EQ(values[size], -1);
+        for (std::size_t i = 0; i < size; ++i) ASSERT_EQ(values[i], static_cast<int>(i));
+        values.Truncate(size);
+    }
+    std::vector<int> copied;
+    for (int i = 0; i < 12; ++i) values.PushBack(i);
+    values.CopyOut(5, copied);
+    EXPECT_EQ(copied, (std::vector<int>{5, 6, 7, 8, 9, 10, 11}));
+}
+
+TEST(KeyStore, KeepsEveryKeyInPlaceAndWhole) {
+    KeyStore keys;
+    const std::string large(200000, 'k');
+    std::vector<std::pair<const char*, std::string>> stored;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string key = i % 1000 == 999 ? large : "key-" + std::to_string(i);
+        stored.emplace_back(keys.Add(key.data(), key.size()), key);
+    }
+    for (const auto& [address, key] : stored) ASSERT_EQ(std::string(address), key);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The recogniser of the writer's own layout: it takes exactly the texts the
+// writer makes, each into the same buffer the general walk makes of it, and
+// gives up on every other text, however close, for the walk to decide.
+#include "FilledBuffer.h"
+
+#include "persistent_id/FaceDeltaWalk.h"
+#include "persistent_id/WriterLayout.h"
+
+#include <oxel/PersistentIdExtensionData.h>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+
+namespace {
+
+using Oxel::PersistentIdExtensionData::FaceDeltaBuffer;
+using oxel_test::Entries;
+using oxel_test::Filled;
+using oxel_test::FillOf;
+
+bool Recognised(const std::string& text, FaceDeltaBuffer& buffer) {
+    return Oxel::PersistentIdExtensionData::ReadWriterLayout(text.data(), text.data() + text.size(), buffer);
+}
+
+Filled Walked(const std::string& text) {
+    FaceDeltaBuffer buffer;
+    EXPECT_TRUE(Oxel::PersistentIdExtensionData::WalkFaceDeltaText(text.data(), text.data() + text.size(), buffer));
+    return FillOf(buffer);
+}
+
+// Accepted, into exactly what the walk makes of the text: `entries`, with
+// no departure.
+void ExpectRecognised(const std::string& text, const Entries& entries) {
+    SCOPED_TRACE("text " + testing::PrintToString(text));
+    FaceDeltaBuffer buffer;
+    ASSERT_TRUE(Recognised(text, buffer));
+    const Filled recognised = FillOf(buffer);
+    EXPECT_EQ(recognised, (Filled{entries, {}}));
+    EXPECT_EQ(recognised, Walked(text));
+}
+
+struct LayoutCase {
+    const char* name;
+    std::string text;
+    Entries entries;
+};
+
+std::ostream& operator<<(std::ostream& out, const LayoutCase& row) { return out << row.name; }
+
+class WriterLayoutAccepted : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(WriterLayoutAccepted, ReadsWhatTheWalkReads) { ExpectRecognised(GetParam().text, GetParam().entries); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WriterLayoutAccepted,
+    testing::Values(
+        LayoutCase{"EmptyMap", "null", {}},
+        LayoutCase{"WorkedExample", R"([{"f1":[[5,-7],[]]},{"f2":[]}])", {{"f1", {{5, -7}, {}}}, {"f2", {}}}},
+        LayoutCase{"ShorterThanAWord", R"([{"":[]}])", {{"", {}}}},
+        LayoutCase{"IdsNearTheTextsEnd", R"([{"a":[[1234567]]}])", {{"a", {{1234567}}}}},
+        LayoutCase{"EveryDigitCount",
+                   R"([{"d":[[0,7,42,123,4567,89012,345678,9012345,67890123,456789012,1234567890]]}])",
+                   {{"d", {{0, 7, 42, 123, 4567, 89012, 345678, 9012345, 67890123, 456789012, 1234567890}}}}},
+        LayoutCase{"NegativesOfEveryDigitCount",
+                   R"([{"d":[[-1,-23,-456,-78901234,-123456789,-1234567890]]}])",
+                   {{"d", {{-1, -23, -456, -78901234, -123456789, -1234567890}}}}},
+        LayoutCase{"IntRange", R"([{"r":[[-2147483648,2147483647]]}])", {{"r", {{INT_MIN, INT_MAX}}}}},
+        LayoutCase{"LongPrintableName",
+                   R"([{" !#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}~":[[1]]}])",
+                   {{" !#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}~",
+                     {{1}}}}},
+        LayoutCase{"RepeatedNamesTwoEntries", R"([{"a":[[1]]},{"a":[[2]]}])", {{"a", {{2}}}}}),
+    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+struct RejectedCase {
+    const char* name;
+    std::string text;
+};
+
+std::ostream& operator<<(std::ostream& out, const RejectedCase& row) { return out << row.name; }
+
+class WriterLayoutRejected : public testing::TestWithParam<RejectedCase> {};
+
+TEST_P(WriterLayoutRejected, GivesUp) {
+    FaceDeltaBuffer buffer;
+    EXPECT_FALSE(Recognised(GetParam().text, buffer)) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WriterLayoutRejected,
+    testing::Values(
+        RejectedCase{"EmptyText", ""},
+        RejectedCase{"EmptyArray", "[]"},
+        RejectedCase{"NullWithWhitespace", " null"},
+        RejectedCase{"Whitespace", R"([{"a": [[1]]}])"},
+        RejectedCase{"TrailingNewline", "[{\"a\":[[1]]}]\n"},
+        RejectedCase{"ByteOrderMark", "\xEF\xBB\xBF[{\"a\":[[1]]}]"},
+        RejectedCase{"LeadingZero", R"([{"a":[[01]]}])"},
+        RejectedCase{"NegativeZero", R"([{"a":[[-0]]}])"},
+        RejectedCase{"PlusSign", R"([{"a":[[+1]]}])"},
+        RejectedCase{"Fraction", R"([{"a":[[1.0]]}])"},
+        RejectedCase{"Exponent", R"([{"a":[[1e2]]}])"},
+        RejectedCase{"ElevenDigits", R"([{"a":[[12345678901]]}])"},
+        RejectedCase{"AboveIntMax", R"([{"a":[[2147483648]]}])"},
+        RejectedCase{"BelowIntMin", R"([{"a":[[-2147483649]]}])"},
+        RejectedCase{"DigitsBeyondAnyWord", R"([{"a":[[)" + std::string(40, '9') + "]]}])"},
+        RejectedCase{"MinusAlone", R"([{"a":[[-]]}])"},
+        RejectedCase{"EscapeInName", R"([{"a\"b":[[1]]}])"},
+        RejectedCase{"NonAsciiName", "[{\"\xC3\xA9\":[[1]]}]"},
+        RejectedCase{"DeleteInName", "[{\"a\x7F\":[[1]]}]"},
+        RejectedCase{"TabInName", "[{\"a\tb\":[[1]]}]"},
+        RejectedCase{"NumberWhereASetBelongs", R"([{"a":[1]}])"},
+        RejectedCase{"SecondMember", R"([{"a":[[1]],"b":[[2]]}])"},
+        RejectedCase{"EmptyObject", "[{}]"},
+        RejectedCase{"RootObject", R"({"x":{"a":[[1]]}})"},
+        RejectedCase{"TrailingCommaInSet", R"([{"a":[[1,]]}])"},
+        RejectedCase{"TrailingCommaInRoot", R"([{"a":[[1]]},])"},
+        RejectedCase{"CutShort", R"([{"a":[[1]]})"},
+        RejectedCase{"CutInsideAnId", R"([{"a":[[12)"},
+        RejectedCase{"SomethingAfter", R"([{"a":[[1]]}]x)"},
+        RejectedCase{"NullElement", R"([{"a":[[1]]},null])"}),
+    [](const testing::TestParamInfo<RejectedCase>& info) { return std::string(info.param.name); });
+
+// Maps of every shape, written by the writer itself: each text is taken,
+// into the map it came from, as the walk takes it.
+TEST(WriterLayout, RecognisesEveryTextTheWriterMakes) {
+    std::mt19937 engine(20261222u);
+    const auto below = [&engine](std::uint32_t bound) { return static_cast<std::uint32_t>(engine() % bound); };
+    const int edges[] = {0, 1, -1, 9, 10, 99999999, 100000000, -100000000, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};
+    for (int round = 0; round < 2000; ++round) {
+        Entries entries;
+        const std::uint32_t count = below(6);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            std::string name;
+            for (std::uint32_t c = below(30); c > 0; --c) {
+                char character = static_cast<char>(0x20 + below(0x5F));
+                if (character == '"' || character == '\\') character = '_';
+                name += character;
+            }
+            name += std::to_string(i);
+            oxel_test::SetList sets(below(5));
+            for (auto& set : sets) {
+                set.resize(below(10));
+                for (int& id : set) {
+                    // Any int, with small magnitudes as likely as large ones.
+                    const auto bits = static_cast<std::uint32_t>(engine());
+                    const int any = bits < 0x80000000u ? static_cast<int>(bits)
+                                                       : static_cast<int>(bits - 0x80000000u) + INT_MIN;
+                    id = below(4) == 0 ? edges[below(sizeof edges / sizeof edges[0])] : any / (1 << below(31));
+                }
+            }
+            entries.emplace_back(std::move(name), std::move(sets));
+        }
+        Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData delta(oxel_test::ToHost(entries));
+        ExpectRecognised(delta.AsExtensionDataContent().Data().Value(), entries);
+        if (testing::Test::HasFailure()) return;
+    }
+}
+
+}  // namespace
