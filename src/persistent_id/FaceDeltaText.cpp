@@ -6,10 +6,10 @@
 namespace Oxel {
 namespace PersistentIdExtensionData {
 
-bool ReadFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer) {
+bool ReadFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer, FaceDeltaNotes* notes) {
     if (ReadWriterLayout(begin, end, buffer)) return true;
     buffer.Clear();
-    if (WalkFaceDeltaText(begin, end, buffer)) return true;
+    if (WalkFaceDeltaText(begin, end, buffer, notes)) return true;
     buffer.Clear();
     return false;
 }

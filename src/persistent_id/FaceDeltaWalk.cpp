@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,16 @@ struct Container {
     std::vector<FaceDeltaBuffer::Mark> starts;
     std::string names;
     std::vector<std::size_t> nameEnds;
+    // For notes only: the next element's index, and the Pointer step to the
+    // value being read (its index, or its name escaped).
+    std::size_t next = 0;
+    std::string step;
 
     std::size_t Members() const noexcept { return starts.size(); }
     const char* Name(std::size_t member) const noexcept { return names.data() + NameBegin(member); }
     std::size_t NameLength(std::size_t member) const noexcept { return nameEnds[member] - NameBegin(member); }
     std::size_t NameBegin(std::size_t member) const noexcept { return member == 0 ? 0 : nameEnds[member - 1]; }
+    std::string NameText(std::size_t member) const { return std::string(Name(member), NameLength(member)); }
 
     // Unsigned byte order, a name before every longer one it begins.
     bool Less(std::size_t a, std::size_t b) const noexcept {
@@ -46,111 +52,210 @@ struct Container {
     }
 };
 
+// A name as one step of a JSON Pointer: "~" is written "~0" and "/" "~1".
+std::string PointerStep(const std::string& name) {
+    std::string step;
+    for (const char character : name) {
+        if (character == '~') {
+            step += "~0";
+        } else if (character == '/') {
+            step += "~1";
+        } else {
+            step += character;
+        }
+    }
+    return step;
+}
+
+FaceDeltaLevel LevelOf(std::size_t depth) noexcept { return static_cast<FaceDeltaLevel>(std::min<std::size_t>(depth, kCandidate)); }
+
 class Walk {
 public:
-    explicit Walk(FaceDeltaBuffer& buffer) noexcept : m_buffer(buffer) {}
+    Walk(FaceDeltaBuffer& buffer, FaceDeltaNotes* notes) noexcept : m_buffer(buffer), m_notes(notes) {}
 
     // The JSON library's SAX interface.
-    bool null() { return Scalar(Kind::kNull); }
-    bool boolean(bool /*value*/) { return Scalar(Kind::kOther); }
-    bool number_integer(json::number_integer_t value) { return Number(ToPersistentId(std::int64_t{value})); }
-    bool number_unsigned(json::number_unsigned_t value) { return Number(ToPersistentId(std::uint64_t{value})); }
-    bool number_float(json::number_float_t value, const json::string_t& /*text*/) {
-        return Number(ToPersistentId(double{value}));
+    bool null() { return Scalar(JsonKind::kNull); }
+    bool boolean(bool /*value*/) { return Scalar(JsonKind::kBoolean); }
+    bool number_integer(json::number_integer_t value) {
+        const int id = ToPersistentId(std::int64_t{value});
+        if (m_notes == nullptr || id == value) return Scalar(JsonKind::kNumber, id);
+        const std::string text = std::to_string(value);
+        return Scalar(JsonKind::kNumber, id, NumberNote{FaceDeltaNoteKind::kIdWrapped, &text});
     }
-    bool string(json::string_t& /*value*/) { return Scalar(Kind::kOther); }
-    bool binary(json::binary_t& /*value*/) { return Scalar(Kind::kOther); }
-    bool start_object(std::size_t /*elements*/) { return Open(true); }
-    bool start_array(std::size_t /*elements*/) { return Open(false); }
+    bool number_unsigned(json::number_unsigned_t value) {
+        const int id = ToPersistentId(std::uint64_t{value});
+        if (m_notes == nullptr || (id >= 0 && static_cast<json::number_unsigned_t>(id) == value)) {
+            return Scalar(JsonKind::kNumber, id);
+        }
+        const std::string text = std::to_string(value);
+        return Scalar(JsonKind::kNumber, id, NumberNote{FaceDeltaNoteKind::kIdWrapped, &text});
+    }
+    bool number_float(json::number_float_t value, const json::string_t& text) {
+        return Scalar(JsonKind::kNumber, ToPersistentId(double{value}),
+                      NumberNote{FaceDeltaNoteKind::kIdTruncated, &text});
+    }
+    bool string(json::string_t& /*value*/) { return Scalar(JsonKind::kString); }
+    bool binary(json::binary_t& /*value*/) { return Scalar(JsonKind::kString); }
+    bool start_object(std::size_t /*elements*/) { return Open(JsonKind::kObject); }
+    bool start_array(std::size_t /*elements*/) { return Open(JsonKind::kArray); }
     bool key(json::string_t& name);
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
     template <class Exception>
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Exception& /*error*/) {
+    bool parse_error(std::size_t position, const std::string& /*token*/, const Exception& error) {
+        if (m_notes != nullptr) {
+            m_notes->parseError = error.what();
+            m_notes->parseErrorByte = position;
+        }
         return false;
     }
 
 private:
-    enum class Kind { kNull, kNumber, kOther };
+    // What the observer is told of a number that is no int as it stands.
+    struct NumberNote {
+        FaceDeltaNoteKind kind;
+        const std::string* text;
+    };
 
     bool Ignoring() const noexcept { return m_ended || m_skipping != 0; }
-    bool Scalar(Kind kind, int id = 0);
-    bool Number(int id) { return Scalar(Kind::kNumber, id); }
-    bool Open(bool object);
+    bool Scalar(JsonKind kind, int id = 0, NumberNote note = {FaceDeltaNoteKind::kIdWrapped, nullptr});
+    // A number read as the identifier `id`.
+    void AddId(int id, const NumberNote& note);
+    bool Open(JsonKind kind);
     bool Close();
-    void EndReading();
-    std::size_t PutInNameOrder(const Container& container);
+    void EndReading(JsonKind kind);
+    void PutInNameOrder(const Container& container, std::size_t level);
+    void NoteMembers(const Container& container, std::size_t level);
+
+    // A departure that consults the assertion switch, at this place.
+    void Depart(FaceDeltaNoteKind kind, JsonKind value, std::size_t level);
+    // A note for the observer alone; nothing without one.
+    void Note(FaceDeltaNoteKind kind, JsonKind value, std::size_t level, std::string text = {}, int id = 0);
+    std::uint32_t AddNote(FaceDeltaNoteKind kind, JsonKind value, std::size_t level, std::string place,
+                          std::string text, int id);
+    // The Pointer of the value being read at `level`.
+    std::string Place(std::size_t level) const;
+    // A value arrives at the current depth: its step in the Pointer.
+    void Arrive();
 
     FaceDeltaBuffer& m_buffer;
+    FaceDeltaNotes* m_notes;
     std::array<Container, kCandidate> m_open;
     std::size_t m_depth = 0;     // containers open at m_open
     std::size_t m_skipping = 0;  // containers open inside a skipped value
     bool m_ended = false;
+    // The members of the object being closed, in the order they are read.
     std::vector<std::size_t> m_order;
 };
+
+std::string Walk::Place(std::size_t level) const {
+    std::string place;
+    for (std::size_t k = 0; k < level && k < m_depth; ++k) place += "/" + m_open[k].step;
+    return place;
+}
+
+void Walk::Arrive() {
+    if (m_notes == nullptr || m_depth == 0) return;
+    Container& parent = m_open[m_depth - 1];
+    if (!parent.object) parent.step = std::to_string(parent.next++);
+}
+
+std::uint32_t Walk::AddNote(FaceDeltaNoteKind kind, JsonKind value, std::size_t level, std::string place,
+                            std::string text, int id) {
+    return m_notes->Add(FaceDeltaNote{kind, LevelOf(level), value, std::move(place), std::move(text), id});
+}
+
+void Walk::Depart(FaceDeltaNoteKind kind, JsonKind value, std::size_t level) {
+    if (m_notes == nullptr) {
+        m_buffer.Depart();
+        return;
+    }
+    m_buffer.Depart(AddNote(kind, value, level, Place(level), {}, 0));
+}
+
+void Walk::Note(FaceDeltaNoteKind kind, JsonKind value, std::size_t level, std::string text, int id) {
+    if (m_notes == nullptr) return;
+    m_buffer.Depart(AddNote(kind, value, level, Place(level), std::move(text), id));
+}
 
 // An element that is no object ends the reading. Inside a root array
 // nothing after it can matter; inside a root object a member that comes
 // first by name may still follow, so the place is kept instead and the
 // filling stops there.
-void Walk::EndReading() {
-    m_buffer.Depart();
+void Walk::EndReading(JsonKind kind) {
+    Depart(FaceDeltaNoteKind::kReadingEnds, kind, m_depth);
     m_buffer.Stop();
     if (m_depth == 0 || !m_open[kRoot].object) m_ended = true;
 }
 
-bool Walk::Scalar(Kind kind, int id) {
+void Walk::AddId(int id, const NumberNote& note) {
+    if (note.text != nullptr) Note(note.kind, JsonKind::kNumber, m_depth, *note.text, id);
+    m_buffer.AddId(id);
+}
+
+bool Walk::Scalar(JsonKind kind, int id, NumberNote note) {
     if (Ignoring()) return true;
+    Arrive();
     switch (m_depth) {
         case kRoot:
             // The root alone is its only element; null has none.
-            if (kind != Kind::kNull) EndReading();
+            if (kind != JsonKind::kNull) EndReading(kind);
             break;
         case kElement:
-            EndReading();
+            EndReading(kind);
             break;
         case kSetList:
-            // A set list that is a scalar is its own only set; null has none.
-            if (kind == Kind::kNull) break;
-            [[fallthrough]];
         case kSet:
-            // A set that is a scalar is its own only candidate; null has none.
-            if (kind == Kind::kNumber) {
-                m_buffer.AddId(id);
-            } else if (kind == Kind::kOther) {
-                m_buffer.Depart();
+            // A set list that is a scalar is its own only set, a set its own
+            // only candidate; a null set list has no sets, a null set no
+            // candidates.
+            if (kind == JsonKind::kNull) {
+                Note(FaceDeltaNoteKind::kNullRead, kind, m_depth);
+                if (m_depth == kSetList) break;
+            } else if (kind == JsonKind::kNumber) {
+                Note(FaceDeltaNoteKind::kNumberAlone, kind, m_depth, {}, id);
+                AddId(id, note);
+            } else {
+                Depart(FaceDeltaNoteKind::kCandidateSkipped, kind, m_depth);
             }
             m_buffer.CloseSet();
             break;
         default:
-            if (kind == Kind::kNumber) {
-                m_buffer.AddId(id);
+            if (kind == JsonKind::kNumber) {
+                AddId(id, note);
             } else {
-                m_buffer.Depart();
+                Depart(FaceDeltaNoteKind::kCandidateSkipped, kind, m_depth);
             }
             break;
     }
     return true;
 }
 
-bool Walk::Open(bool object) {
+bool Walk::Open(JsonKind kind) {
     if (m_ended) return true;
     if (m_skipping != 0) {
         ++m_skipping;
         return true;
     }
+    Arrive();
+    const bool object = kind == JsonKind::kObject;
     // An element that is an array, and any container where an identifier
     // belongs, is skipped whole.
     if ((m_depth == kElement && !object) || m_depth == kCandidate) {
-        m_buffer.Depart();
+        Depart(m_depth == kElement ? FaceDeltaNoteKind::kElementSkipped : FaceDeltaNoteKind::kCandidateSkipped, kind,
+               m_depth);
         m_skipping = 1;
         return true;
+    }
+    if (object && m_depth != kElement) {
+        Note(m_depth == kRoot ? FaceDeltaNoteKind::kRootObject : FaceDeltaNoteKind::kObjectRead, kind, m_depth);
     }
     Container& container = m_open[m_depth++];
     container.object = object;
     container.starts.clear();
     container.names.clear();
     container.nameEnds.clear();
+    container.next = 0;
     return true;
 }
 
@@ -160,6 +265,7 @@ bool Walk::key(json::string_t& name) {
     container.starts.push_back(m_buffer.Here());
     container.names += name;
     container.nameEnds.push_back(container.names.size());
+    if (m_notes != nullptr) container.step = PointerStep(name);
     return true;
 }
 
@@ -171,35 +277,37 @@ bool Walk::Close() {
     }
     const std::size_t level = --m_depth;
     const Container& container = m_open[level];
-    const std::size_t first = container.object && container.Members() != 0 ? PutInNameOrder(container) : 0;
+    if (container.object && container.Members() != 0) PutInNameOrder(container, level);
     if (level == kSet) {
         m_buffer.CloseSet();
     } else if (level == kElement) {
         if (container.Members() == 0) {
-            m_buffer.Depart();
+            Depart(FaceDeltaNoteKind::kElementSkipped, JsonKind::kObject, level);
         } else {
             // The key is a C string: a name with an escaped NUL is cut there.
+            const std::size_t first = m_order.front();
             const char* name = container.Name(first);
             const void* nul = std::memchr(name, '\0', container.NameLength(first));
             const std::size_t length = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - name)
                                                       : container.NameLength(first);
+            if (m_notes != nullptr) NoteMembers(container, level);
             m_buffer.CloseEntry(name, length);
         }
     }
     return true;
 }
 
-// Puts the container's members into name order in the buffer, keeping the
-// last of each repeated name only, and returns the member that comes first.
-// Members that came in name order already are left where they are.
-std::size_t Walk::PutInNameOrder(const Container& container) {
+// Leaves in m_order the container's members in the order they are read:
+// by name, the last of each repeated name only. Members that came in name
+// order already stay where they are in the buffer; others are moved there.
+void Walk::PutInNameOrder(const Container& container, std::size_t level) {
+    m_order.resize(container.Members());
+    for (std::size_t member = 0; member < m_order.size(); ++member) m_order[member] = member;
     bool ordered = true;
     for (std::size_t member = 1; member < container.Members() && ordered; ++member) {
         ordered = container.Less(member - 1, member);
     }
-    if (ordered) return 0;
-    m_order.resize(container.Members());
-    for (std::size_t member = 0; member < m_order.size(); ++member) m_order[member] = member;
+    if (ordered) return;
     // By name, and members of one name in text order. (Not stable_sort,
     // which quietly does without its buffer when memory runs out.)
     std::sort(m_order.begin(), m_order.end(), [&container](std::size_t a, std::size_t b) {
@@ -209,17 +317,37 @@ std::size_t Walk::PutInNameOrder(const Container& container) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < m_order.size(); ++i) {
         const bool lastOfItsName = i + 1 == m_order.size() || container.Less(m_order[i], m_order[i + 1]);
-        if (lastOfItsName) m_order[kept++] = m_order[i];
+        if (lastOfItsName) {
+            m_order[kept++] = m_order[i];
+        } else if (m_notes != nullptr && (i == 0 || container.Less(m_order[i - 1], m_order[i]))) {
+            Note(FaceDeltaNoteKind::kNameRepeated, JsonKind::kObject, level, container.NameText(m_order[i]));
+        }
     }
     m_order.resize(kept);
     m_buffer.Reorder(container.starts, m_order);
-    return m_order.front();
+}
+
+// For the observer: where an element's key is cut, and which members' sets
+// are read under the first member's name.
+void Walk::NoteMembers(const Container& container, std::size_t level) {
+    const std::size_t first = m_order.front();
+    const std::string name = container.NameText(first);
+    const std::string key = name.substr(0, name.find('\0'));
+    const std::string place = Place(level);
+    if (key.size() != name.size()) {
+        m_buffer.Depart(AddNote(FaceDeltaNoteKind::kKeyCut, JsonKind::kObject, level + 1,
+                                place + "/" + PointerStep(name), key, 0));
+    }
+    for (std::size_t i = 1; i < m_order.size(); ++i) {
+        m_buffer.Depart(AddNote(FaceDeltaNoteKind::kOtherMember, JsonKind::kObject, level + 1,
+                                place + "/" + PointerStep(container.NameText(m_order[i])), key, 0));
+    }
 }
 
 }  // namespace
 
-bool WalkFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer) {
-    Walk walk(buffer);
+bool WalkFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer, FaceDeltaNotes* notes) {
+    Walk walk(buffer, notes);
     return Payload::ParseStrictly(begin, end, walk);
 }
 

@@ -24,6 +24,7 @@
 #pragma once
 
 #include "persistent_id/FaceDeltaBuffer.h"
+#include "persistent_id/FaceDeltaNotes.h"
 
 namespace Oxel {
 namespace PersistentIdExtensionData {
@@ -31,8 +32,11 @@ namespace PersistentIdExtensionData {
 // Walks the JSON text [begin, end) into `buffer`, which must be empty, and
 // returns true; returns false when the text is no JSON (not one value with
 // whitespace around it, a comment, invalid UTF-8, a number beyond double),
-// with `buffer` holding a part of it. Throws std::bad_alloc.
-bool WalkFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer);
+// with `buffer` holding a part of it. With `notes`, every departure from the
+// writer's form is noted there too, and the buffer's departures name their
+// notes (FaceDeltaNotes.h); without, the buffer keeps only the departures
+// that consult the assertion switch. Throws std::bad_alloc.
+bool WalkFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer, FaceDeltaNotes* notes = nullptr);
 
 }  // namespace PersistentIdExtensionData
 }  // namespace Oxel

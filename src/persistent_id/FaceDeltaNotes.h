@@ -1,0 +1,81 @@
+// What the general walk tells an observer about each place where a face
+// delta text departs from the writer's own form: where it stands (a JSON
+// Pointer), what stands there, and what the reader does about it.
+//
+// The library's own reader asks for none of this: for it the walk keeps only
+// the places where the reader consults the host's assertion switch. The
+// inspection tool asks for every note; each then reaches the tool's observer
+// through the buffer, at its place and in the order the reader meets it, so
+// that the tool reports exactly what the library's reader does.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Oxel {
+namespace PersistentIdExtensionData {
+
+// Where a value stands, by how many containers enclose it.
+enum class FaceDeltaLevel : std::uint8_t { kRoot, kElement, kSetList, kSet, kCandidate };
+
+enum class JsonKind : std::uint8_t { kNull, kBoolean, kNumber, kString, kArray, kObject };
+
+enum class FaceDeltaNoteKind : std::uint8_t {
+    // Each of these is one call of the host's assertion switch.
+    kElementSkipped,    // an array or an empty object where an entry belongs
+    kReadingEnds,       // no object where an entry belongs: nothing after it is read
+    kCandidateSkipped,  // no number where an identifier belongs (a set list or set
+                        // that is such a scalar is one empty set)
+    // None of these is.
+    kRootObject,     // the elements are the root object's member values, in name order
+    kObjectRead,     // a set list or a set that is an object: its member values, in name order
+    kNullRead,       // a set list that is null: no sets; a set that is null: an empty set
+    kNumberAlone,    // a set list or a set that is a number: one set of it
+    kOtherMember,    // a member of an element after its first name: its sets go under the key
+    kNameRepeated,   // a name given more than once in one object: its last value is read
+    kKeyCut,         // the element's first name holds a NUL: the key ends there
+    kIdWrapped,      // an integer beyond int: its low 32 bits are read
+    kIdTruncated,    // a number with a fraction or an exponent: truncated toward zero
+};
+
+struct FaceDeltaNote {
+    FaceDeltaNoteKind kind;
+    FaceDeltaLevel level;
+    JsonKind value;
+    // The JSON Pointer of the value (RFC 6901), or of the object whose name
+    // repeats.
+    std::string place;
+    // The number as the text spells it, or the name that repeats, or the
+    // key (cut at its NUL) that an element's sets go under.
+    std::string text;
+    // What a number is read as.
+    int id = 0;
+
+    bool ConsultsAssertionSwitch() const noexcept {
+        return kind == FaceDeltaNoteKind::kElementSkipped || kind == FaceDeltaNoteKind::kReadingEnds ||
+               kind == FaceDeltaNoteKind::kCandidateSkipped;
+    }
+};
+
+class FaceDeltaNotes {
+public:
+    // Throws std::bad_alloc.
+    std::uint32_t Add(FaceDeltaNote note) {
+        m_notes.push_back(std::move(note));
+        return static_cast<std::uint32_t>(m_notes.size() - 1);
+    }
+    const FaceDeltaNote& operator[](std::uint32_t index) const noexcept { return m_notes[index]; }
+
+    // For a text that is no JSON: the JSON library's message and the byte
+    // it stopped at.
+    std::string parseError;
+    std::size_t parseErrorByte = 0;
+
+private:
+    std::vector<FaceDeltaNote> m_notes;
+};
+
+}  // namespace PersistentIdExtensionData
+}  // namespace Oxel
