@@ -3,6 +3,8 @@
 #include "IndependentJson.h"
 
 #include "persistent_id/FaceDeltaBuffer.h"
+#include "persistent_id/FaceDeltaNotes.h"
+#include "persistent_id/FaceDeltaText.h"
 #include "persistent_id/FaceDeltaWalk.h"
 #include "persistent_id/WriterLayout.h"
 
@@ -102,6 +104,26 @@ std::string CheckRecogniser(const char* text) {
     return {};
 }
 
+// The walk's notes for an observer: those that consult the assertion
+// switch must be the reader's calls of it, and the map the same.
+std::string CheckNotes(const char* text, const oxel_test::Entries& entries, std::size_t asserts) {
+    using namespace Oxel::PersistentIdExtensionData;
+    FaceDeltaBuffer buffer;
+    FaceDeltaNotes notes;
+    std::size_t switchNotes = 1;
+    Oxel::EditableDataIdToPersistentIdMap map;
+    if (ReadFaceDeltaText(text, text + std::strlen(text), buffer, &notes)) {
+        switchNotes = 0;
+        buffer.Fill(map, [&](std::uint32_t note) { switchNotes += notes[note].ConsultsAssertionSwitch() ? 1 : 0; });
+    }
+    if (switchNotes != asserts) {
+        return std::to_string(switchNotes) + " notes consult the assertion switch, the reader called it " +
+               std::to_string(asserts) + " times";
+    }
+    if (oxel_test::FromHost(map) != entries) return "the walk with notes read another map";
+    return {};
+}
+
 std::string Check(const std::string& input) {
     Oxel::ExtensionDataContent record;
     record.SetData(Oxel::UTF8String(input.c_str()));
@@ -121,6 +143,8 @@ std::string Check(const std::string& input) {
     }
     const std::string recogniser = CheckRecogniser(input.c_str());
     if (!recogniser.empty()) return recogniser;
+    const std::string notes = CheckNotes(input.c_str(), entries, asserts);
+    if (!notes.empty()) return notes;
 
     const std::optional<json> document = ReadableDocument(input.c_str());
     if (!document && !entries.empty()) return "a text that cannot be read gave entries";

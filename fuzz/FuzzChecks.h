@@ -25,7 +25,9 @@ std::string CheckPhantomReader(const std::uint8_t* data, std::size_t size);
 // document reader (which parsed a whole document and walked it); a text that
 // is no JSON gives an empty map; a text in the writer's own form gives
 // exactly the map it spells; where the writer's-layout recogniser accepts the
-// text, the general walk reads it into the same map without departures; and
+// text, the general walk reads it into the same map without departures; the
+// walk's notes for an observer that consult the assertion switch are the
+// reader's calls of it; and
 // the map it gives, written and read again, gives the same map and the same
 // text (the writer's output is a fixed point of the reader), unless an
 // identifier is not valid UTF-8, where the writer throws type error 316.

@@ -1,0 +1,167 @@
+// The notes the general walk gives an observer: each departure from the
+// writer's form with its JSON Pointer and what the reader does, in the
+// order the reader meets them; exactly those that consult the assertion
+// switch are the library reader's calls of it.
+#include "FilledBuffer.h"
+#include "HostValues.h"
+
+#include "persistent_id/FaceDeltaNotes.h"
+#include "persistent_id/FaceDeltaText.h"
+
+#include <oxel/PersistentIdExtensionData.h>
+
+#include <oxel_api/StandIn.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Oxel::PersistentIdExtensionData;
+
+// One note as a test states it: its kind, its place, and its text or id.
+struct Seen {
+    FaceDeltaNoteKind kind;
+    std::string place;
+    std::string text;
+    int id;
+
+    bool operator==(const Seen& other) const {
+        return kind == other.kind && place == other.place && text == other.text && id == other.id;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& seen) {
+    return out << static_cast<int>(seen.kind) << " at '" << seen.place << "' text '" << seen.text << "' id "
+               << seen.id;
+}
+
+struct Noted {
+    bool parsed;
+    std::vector<Seen> notes;
+    std::size_t switchCalls;
+};
+
+Noted Notes(const std::string& text) {
+    FaceDeltaBuffer buffer;
+    FaceDeltaNotes notes;
+    Noted noted{ReadFaceDeltaText(text.data(), text.data() + text.size(), buffer, &notes), {}, 0};
+    Oxel::EditableDataIdToPersistentIdMap map;
+    buffer.Fill(map, [&](std::uint32_t index) {
+        const FaceDeltaNote& note = notes[index];
+        noted.notes.push_back(Seen{note.kind, note.place, note.text, note.id});
+        if (note.ConsultsAssertionSwitch()) ++noted.switchCalls;
+    });
+    return noted;
+}
+
+std::size_t LibraryReadersSwitchCalls(const std::string& text) {
+    const std::size_t before = Oxel::StandIn::AssertCallCount();
+    const FaceDeltaDataIdToPersistentIdMapExtensionData reader(oxel_test::Record(text));
+    return Oxel::StandIn::AssertCallCount() - before;
+}
+
+struct NotesCase {
+    const char* name;
+    std::string text;
+    std::vector<Seen> notes;
+};
+
+std::ostream& operator<<(std::ostream& out, const NotesCase& row) { return out << row.name; }
+
+class FaceDeltaNotesOfAText : public testing::TestWithParam<NotesCase> {};
+
+TEST_P(FaceDeltaNotesOfAText, NamesEachDepartureAtItsPlace) {
+    const NotesCase& row = GetParam();
+    const Noted noted = Notes(row.text);
+    ASSERT_TRUE(noted.parsed);
+    EXPECT_EQ(noted.notes, row.notes);
+    EXPECT_EQ(noted.switchCalls, LibraryReadersSwitchCalls(row.text));
+}
+
+using K = FaceDeltaNoteKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FaceDeltaNotesOfAText,
+    testing::Values(
+        NotesCase{"WritersLayout", R"([{"a":[[1,2]]},{"b":[]}])", {}},
+        NotesCase{"WritersLayoutWithWhitespace", R"([ {"a" : [[1]]} ])", {}},
+        NotesCase{"ElementSkippedAndReadingEnds",
+                  R"([[1],{"a":[[1]]},{},7,{"b":[[2]]}])",
+                  {{K::kElementSkipped, "/0", "", 0}, {K::kElementSkipped, "/2", "", 0}, {K::kReadingEnds, "/3", "", 0}}},
+        NotesCase{"CandidatesSkipped",
+                  R"([{"a":[[1,"s",true,null,[2],{"x":3}]]}])",
+                  {{K::kCandidateSkipped, "/0/a/0/1", "", 0},
+                   {K::kCandidateSkipped, "/0/a/0/2", "", 0},
+                   {K::kCandidateSkipped, "/0/a/0/3", "", 0},
+                   {K::kCandidateSkipped, "/0/a/0/4", "", 0},
+                   {K::kCandidateSkipped, "/0/a/0/5", "", 0}}},
+        NotesCase{"NumbersThatAreNoInt",
+                  R"([{"k":[[4294967297,2.9,1E2]]}])",
+                  {{K::kIdWrapped, "/0/k/0/0", "4294967297", 1},
+                   {K::kIdTruncated, "/0/k/0/1", "2.9", 2},
+                   {K::kIdTruncated, "/0/k/0/2", "1E2", 100}}},
+        NotesCase{"SecondMembersAndRepeatedNames",
+                  R"([{"b":[[2]],"a":[[1]],"b":[[3]]}])",
+                  {{K::kNameRepeated, "/0", "b", 0}, {K::kOtherMember, "/0/b", "a", 0}}},
+        NotesCase{"KeyCutAtNul", R"([{"a\u0000b":[[1]]}])", {{K::kKeyCut, std::string("/0/a\0b", 6), "a", 0}}},
+        NotesCase{"ShapesOfSetListsAndSets",
+                  R"([{"a":{"y":[2],"x":null}},{"b":5},{"c":[7,"s"]},{"d":null}])",
+                  {{K::kObjectRead, "/0/a", "", 0},
+                   {K::kNullRead, "/0/a/x", "", 0},
+                   {K::kNumberAlone, "/1/b", "", 5},
+                   {K::kNumberAlone, "/2/c/0", "", 7},
+                   {K::kCandidateSkipped, "/2/c/1", "", 0},
+                   {K::kNullRead, "/3/d", "", 0}}},
+        NotesCase{"RootObjectInNameOrder",
+                  R"({"y":{"b":[[2]]},"x~/":{"a":[[1]]},"z":3})",
+                  {{K::kRootObject, "", "", 0}, {K::kReadingEnds, "/z", "", 0}}},
+        NotesCase{"PointerEscapes", R"([{"a/b~c":[["s"]]}])", {{K::kCandidateSkipped, "/0/a~1b~0c/0/0", "", 0}}},
+        NotesCase{"NothingInsideSkippedValues", R"([[{"a":[["s"]]}],{"b":[[[1,"t"]]]}])",
+                  {{K::kElementSkipped, "/0", "", 0}, {K::kCandidateSkipped, "/1/b/0/0", "", 0}}}),
+    [](const testing::TestParamInfo<NotesCase>& info) { return std::string(info.param.name); });
+
+TEST(FaceDeltaNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
+    FaceDeltaBuffer buffer;
+    FaceDeltaNotes notes;
+    const std::string text = R"([{"a":[[1]]}] x)";
+    EXPECT_FALSE(ReadFaceDeltaText(text.data(), text.data() + text.size(), buffer, &notes));
+    EXPECT_EQ(notes.parseError,
+              "[json.exception.parse_error.101] parse error at line 1, column 15: syntax error while parsing value - "
+              "invalid literal; last read: '1]]}] x'; expected end of input");
+    EXPECT_EQ(notes.parseErrorByte, 15u);
+}
+
+// The notes that consult the switch are the library reader's calls of it,
+// for every text: texts made at random from the pieces the reader's rules
+// tell apart, nested a few levels.
+TEST(FaceDeltaNotes, ThoseThatConsultTheSwitchAreTheReadersCalls) {
+    std::mt19937 engine(12u);
+    const auto below = [&engine](std::uint32_t bound) { return static_cast<std::uint32_t>(engine() % bound); };
+    const char* const scalars[] = {"null", "true", "0", "-3", "4294967297", "2.5", "1e2", "\"s\"", "\"\""};
+    const char* const names[] = {"a", "b", "", "a\\u0000b", "ab", "~/"};
+    std::function<std::string(int)> value = [&](int depth) -> std::string {
+        const std::uint32_t pick = depth == 0 ? 0 : below(3);
+        if (pick == 0) return scalars[below(sizeof scalars / sizeof scalars[0])];
+        std::string text(1, pick == 1 ? '[' : '{');
+        for (std::uint32_t i = below(4); i > 0; --i) {
+            if (pick == 2) text += std::string("\"") + names[below(sizeof names / sizeof names[0])] + "\":";
+            text += value(depth - 1);
+            if (i > 1) text += ',';
+        }
+        return text + (pick == 1 ? ']' : '}');
+    };
+    for (int round = 0; round < 10000; ++round) {
+        const std::string text = value(1 + static_cast<int>(below(6)));
+        const Noted noted = Notes(text);
+        ASSERT_EQ(noted.parsed ? noted.switchCalls : 1u, LibraryReadersSwitchCalls(text)) << text;
+    }
+}
+
+}  // namespace
