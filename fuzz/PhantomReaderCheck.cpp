@@ -1,12 +1,15 @@
 #include "FuzzChecks.h"
 #include "IndependentJson.h"
 
+#include "phantom_tag/PhantomFlagText.h"
+
 #include <oxel/PhantomTagExtensionData.h>
 
 #include <oxel_api/ExtensionDataContent.h>
 #include <oxel_api/StandIn.h>
 #include <oxel_api/UTF8String.h>
 
+#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -46,6 +49,16 @@ std::string Check(const std::string& input) {
         return "the reader consulted the assertion switch " + std::to_string(asserts) + " times, not " +
                std::to_string(expectedAsserts);
     }
+    // The walk's notes for an observer: exactly the one that explains a
+    // missing flag consults the switch, and the flag is the same.
+    Oxel::PhantomTagExtensionData::PhantomNotes notes;
+    const char* text = input.c_str();
+    const std::optional<bool> noted = Oxel::PhantomTagExtensionData::ReadPhantomFlagText(text, text + std::strlen(text), &notes);
+    std::size_t switchNotes = 0;
+    for (const auto& note : notes.notes) switchNotes += note.ConsultsAssertionSwitch() ? 1 : 0;
+    if (!notes.parseError.empty()) ++switchNotes;
+    if (switchNotes != asserts) return "the notes consult the assertion switch " + std::to_string(switchNotes) + " times";
+    if (noted != stated) return "the walk with notes read another flag";
     const Oxel::ExtensionDataContent written = phantom.AsExtensionDataContent();
     const std::string canonical = expected ? "{\"m_bPhantom\":true}" : "{\"m_bPhantom\":false}";
     if (written.Data().Value() != canonical) return std::string("the object wrote ") + written.Data().Value();

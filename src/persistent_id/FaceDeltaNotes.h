@@ -9,6 +9,8 @@
 // that the tool reports exactly what the library's reader does.
 #pragma once
 
+#include "payload/JsonKind.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,7 +22,7 @@ namespace PersistentIdExtensionData {
 // Where a value stands, by how many containers enclose it.
 enum class FaceDeltaLevel : std::uint8_t { kRoot, kElement, kSetList, kSet, kCandidate };
 
-enum class JsonKind : std::uint8_t { kNull, kBoolean, kNumber, kString, kArray, kObject };
+using Payload::JsonKind;
 
 enum class FaceDeltaNoteKind : std::uint8_t {
     // Each of these is one call of the host's assertion switch.

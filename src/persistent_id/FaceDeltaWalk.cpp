@@ -1,5 +1,6 @@
 #include "persistent_id/FaceDeltaWalk.h"
 
+#include "payload/JsonPointer.h"
 #include "payload/StrictSax.h"
 #include "persistent_id/PersistentIdConversion.h"
 
@@ -18,6 +19,7 @@ namespace PersistentIdExtensionData {
 namespace {
 
 using json = nlohmann::json;
+using Payload::PointerStep;
 
 // The levels a value can stand at, by how many containers enclose it: the
 // root, an element, a set list, a set, an identifier candidate. Only the
@@ -51,21 +53,6 @@ struct Container {
         return byBytes < 0 || (byBytes == 0 && lengthA < lengthB);
     }
 };
-
-// A name as one step of a JSON Pointer: "~" is written "~0" and "/" "~1".
-std::string PointerStep(const std::string& name) {
-    std::string step;
-    for (const char character : name) {
-        if (character == '~') {
-            step += "~0";
-        } else if (character == '/') {
-            step += "~1";
-        } else {
-            step += character;
-        }
-    }
-    return step;
-}
 
 FaceDeltaLevel LevelOf(std::size_t depth) noexcept { return static_cast<FaceDeltaLevel>(std::min<std::size_t>(depth, kCandidate)); }
 

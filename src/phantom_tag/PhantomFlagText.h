@@ -1,6 +1,8 @@
 // What a phantom flag data text says.
 #pragma once
 
+#include "phantom_tag/PhantomNotes.h"
+
 #include <optional>
 
 namespace Oxel {
@@ -10,8 +12,9 @@ namespace PhantomTagExtensionData {
 // object's last kPhantomMember member when that is a JSON boolean. Nothing
 // when the text is no JSON, its top level is no object, or that member is
 // missing or holds anything else; other members are passed over, however
-// deep they nest. Throws std::bad_alloc.
-std::optional<bool> ReadPhantomFlagText(const char* begin, const char* end);
+// deep they nest. With `notes`, every departure from the writer's form is
+// noted there (PhantomNotes.h). Throws std::bad_alloc.
+std::optional<bool> ReadPhantomFlagText(const char* begin, const char* end, PhantomNotes* notes = nullptr);
 
 }  // namespace PhantomTagExtensionData
 }  // namespace Oxel

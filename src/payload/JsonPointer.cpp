@@ -1,0 +1,22 @@
+#include "payload/JsonPointer.h"
+
+namespace Oxel {
+namespace Payload {
+
+std::string PointerStep(const std::string& name) {
+    std::string step;
+    step.reserve(name.size());
+    for (const char character : name) {
+        if (character == '~') {
+            step += "~0";
+        } else if (character == '/') {
+            step += "~1";
+        } else {
+            step += character;
+        }
+    }
+    return step;
+}
+
+}  // namespace Payload
+}  // namespace Oxel

@@ -1,0 +1,98 @@
+// The notes the phantom flag's walk gives an observer: the members passed
+// over, a repeated flag, and why no flag was read, at their JSON Pointers;
+// the last, alone, consults the assertion switch, as the reader does.
+#include "phantom_tag/PhantomFlagText.h"
+
+#include <HostValues.h>
+
+#include <oxel/PhantomTagExtensionData.h>
+
+#include <oxel_api/StandIn.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Oxel::PhantomTagExtensionData;
+
+struct Seen {
+    PhantomNoteKind kind;
+    JsonKind value;
+    std::string place;
+
+    bool operator==(const Seen& other) const {
+        return kind == other.kind && value == other.value && place == other.place;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& seen) {
+    return out << static_cast<int>(seen.kind) << " of kind " << static_cast<int>(seen.value) << " at '"
+               << seen.place << "'";
+}
+
+struct NotesCase {
+    const char* name;
+    std::string text;
+    std::optional<bool> flag;
+    std::vector<Seen> notes;
+};
+
+std::ostream& operator<<(std::ostream& out, const NotesCase& row) { return out << row.name; }
+
+class PhantomFlagNotes : public testing::TestWithParam<NotesCase> {};
+
+TEST_P(PhantomFlagNotes, NameEachDepartureAndTheReasonForNoFlag) {
+    const NotesCase& row = GetParam();
+    PhantomNotes notes;
+    EXPECT_EQ(ReadPhantomFlagText(row.text.data(), row.text.data() + row.text.size(), &notes), row.flag);
+    std::vector<Seen> seen;
+    std::size_t switchNotes = 0;
+    for (const PhantomNote& note : notes.notes) {
+        seen.push_back(Seen{note.kind, note.value, note.place});
+        if (note.ConsultsAssertionSwitch()) ++switchNotes;
+    }
+    EXPECT_EQ(seen, row.notes);
+    const std::size_t before = Oxel::StandIn::AssertCallCount();
+    const PhantomObjectExtensionData2 reader(oxel_test::Record(row.text));
+    EXPECT_EQ(switchNotes, Oxel::StandIn::AssertCallCount() - before);
+}
+
+using K = PhantomNoteKind;
+using J = JsonKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PhantomFlagNotes,
+    testing::Values(
+        NotesCase{"WritersTrue", R"({"m_bPhantom":true})", true, {}},
+        NotesCase{"WhitespaceOnlyDiffers", R"( { "m_bPhantom" : false } )", false, {}},
+        NotesCase{"OtherMembersPassedOver", R"({"a":[1],"m_bPhantom":true,"b/~":{}})", true,
+                  {{K::kOtherMember, J::kArray, "/a"}, {K::kOtherMember, J::kObject, "/b~1~0"}}},
+        NotesCase{"RepeatedFlagLastWins", R"({"m_bPhantom":1,"m_bPhantom":true})", true,
+                  {{K::kFlagRepeated, J::kBoolean, ""}}},
+        NotesCase{"RootNotObject", "[true]", std::nullopt, {{K::kRootNotObject, J::kArray, ""}}},
+        NotesCase{"RootNull", "null", std::nullopt, {{K::kRootNotObject, J::kNull, ""}}},
+        NotesCase{"FlagMissing", R"({"M_bPhantom":true})", std::nullopt,
+                  {{K::kOtherMember, J::kBoolean, "/M_bPhantom"}, {K::kFlagMissing, J::kNull, ""}}},
+        NotesCase{"FlagNotBoolean", R"({"m_bPhantom":"true"})", std::nullopt,
+                  {{K::kFlagNotBoolean, J::kString, "/m_bPhantom"}}},
+        NotesCase{"LastFlagNotBoolean", R"({"m_bPhantom":true,"m_bPhantom":[]})", std::nullopt,
+                  {{K::kFlagRepeated, J::kArray, ""}, {K::kFlagNotBoolean, J::kArray, "/m_bPhantom"}}}),
+    [](const testing::TestParamInfo<NotesCase>& info) { return std::string(info.param.name); });
+
+TEST(PhantomFlagNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
+    PhantomNotes notes;
+    const std::string text = R"({"m_bPhantom":tru})";
+    EXPECT_EQ(ReadPhantomFlagText(text.data(), text.data() + text.size(), &notes), std::nullopt);
+    EXPECT_EQ(notes.parseError,
+              "[json.exception.parse_error.101] parse error at line 1, column 18: syntax error while parsing value - "
+              "invalid literal; last read: '\"m_bPhantom\":tru}'");
+    EXPECT_EQ(notes.parseErrorByte, 18u);
+    EXPECT_TRUE(notes.notes.empty());
+}
+
+}  // namespace
