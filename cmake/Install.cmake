@@ -29,6 +29,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/oxel
 )
 install(FILES
     ${PROJECT_BINARY_DIR}/include/oxel/ProcessorExtensionDataExport.h
+    ${PROJECT_BINARY_DIR}/include/oxel/ProcessorExtensionDataVersion.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/oxel
 )
 

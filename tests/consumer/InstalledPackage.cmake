@@ -137,6 +137,11 @@ elseif(STEP STREQUAL "consumer")
         file(GLOB dlls ${PREFIX}/bin/*.dll ${HOST_LIBRARY_DIR}/*.dll)
         file(COPY ${dlls} DESTINATION ${CONSUMER_BUILD}/bin)
     endif()
+    string(REPLACE "." ";" version_parts "${VERSION}")
+    list(GET version_parts 0 major)
+    list(GET version_parts 1 minor)
+    list(GET version_parts 2 patch)
+    math(EXPR version_number "${major} * 10000 + ${minor} * 100 + ${patch}")
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${emulator} ${CONSUMER_BUILD}/bin/oxel_consumer${EXE_SUFFIX}
         OUTPUT_VARIABLE output
@@ -146,6 +151,8 @@ elseif(STEP STREQUAL "consumer")
 phantom 26C45EC8-C6DA-4836-90A9-C50421B25686 {"m_bPhantom":true} read true
 face-delta DF592103-ECD0-4312-A2CC-2E527358641E [{"f1":[[5,-7],[]]},{"f2":[]}] read the same map
 published 1B6368C8-95C0-488F-B2B9-F43D1AB212C2 C5CF904D-D9EE-4B17-9FFD-189E196C0945
+type id texts recognise both records
+headers @VERSION@ (@version_number@) package @VERSION@
 ]=] expected @ONLY)
     oxel_expect_output("The consumer" "${output}" "${expected}")
     if(NOT result EQUAL 0)
