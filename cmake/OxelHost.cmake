@@ -7,7 +7,7 @@
 #             already has, such as a host team's own API library;
 #   package   find_package(oxel_api CONFIG): a host that ships a CMake
 #             package with that target, found through oxel_api_DIR or the
-#             prefix path;
+#             prefix path (not in the install prefix);
 #   stand-in  otherwise host/, our stand-in, with the test-only controls
 #             (oxel_api_stand_in_controls) that the stand-in-only tests need.
 #
@@ -25,7 +25,11 @@ elseif(TARGET oxel::oxel_api)
     set(OXEL_HOST project)
     set(oxel_host_description "the including project's target oxel::oxel_api")
 else()
-    find_package(oxel_api CONFIG QUIET)
+    # Not in our own install prefix, where a stand-in installed earlier
+    # would stand in for the one this build makes, nor in package
+    # registries, which name no folder anyone chose for this build.
+    find_package(oxel_api CONFIG QUIET NO_CMAKE_INSTALL_PREFIX NO_CMAKE_PACKAGE_REGISTRY
+                 NO_CMAKE_SYSTEM_PACKAGE_REGISTRY)
     if(oxel_api_FOUND)
         if(NOT TARGET oxel::oxel_api)
             message(FATAL_ERROR "The package oxel_api in ${oxel_api_DIR} has no target oxel::oxel_api")
@@ -39,3 +43,15 @@ else()
     endif()
 endif()
 message(STATUS "Host API library: ${oxel_host_description}")
+
+# Installed, the library and programs find a real host where it was linked
+# from: its folder joins the RPATH unless the loader searches it anyway.
+# (An installed stand-in lies beside them.)
+get_target_property(oxel_host_imported oxel::oxel_api IMPORTED)
+if(oxel_host_imported AND CMAKE_INSTALL_RPATH)
+    get_target_property(oxel_host_location oxel::oxel_api LOCATION)
+    get_filename_component(oxel_host_library_dir "${oxel_host_location}" DIRECTORY)
+    if(NOT oxel_host_library_dir IN_LIST CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES)
+        list(APPEND CMAKE_INSTALL_RPATH "${oxel_host_library_dir}")
+    endif()
+endif()

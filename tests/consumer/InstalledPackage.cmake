@@ -177,8 +177,14 @@ nlohmann::json::exception caught id 316: [json.exception.type_error.316] invalid
     endif()
 
 elseif(STEP STREQUAL "tool")
+    # A Windows program finds the DLLs beside it, and a host's that lies
+    # elsewhere on the PATH (Wine's is WINEPATH, in Windows' form of names).
+    set(host_path)
+    if(WINDOWS)
+        string(REPLACE "/" "\\" host_path "WINEPATH=Z:${HOST_LIBRARY_DIR}")
+    endif()
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${emulator}
+        COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${host_path} ${emulator}
                 ${PREFIX}/${BINDIR}/oxel-extension-data${EXE_SUFFIX} read face-delta ${PREFIX}/${DOCDIR}/samples/face-delta.json
         OUTPUT_VARIABLE output
         RESULT_VARIABLE result
