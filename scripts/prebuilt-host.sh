@@ -8,9 +8,10 @@
 #
 #   scripts/prebuilt-host.sh [linux] [windows]     (default: both)
 #
-# linux: presets stand-in-host and prebuilt-host (build/stand-in-host/drop,
-#   build/prebuilt-host); prints where the installed library loads the
-#   host from.
+# linux: presets stand-in-host, prebuilt-host (build/stand-in-host/drop,
+#   build/prebuilt-host) and prebuilt-host-package (the same drop found as
+#   the CMake package oxel_api); prints where the installed library loads
+#   the host from.
 # windows: presets windows-stand-in-host and windows-prebuilt-host, a
 #   prebuilt oxel_api.dll, the tests under Wine.
 # OXEL_WERROR=OFF builds without -Werror (default ON). Exits non-zero on any
@@ -35,9 +36,13 @@ run_linux() {
     bash scripts/install-deps.sh core
     drop stand-in-host
     oxel_preset_build prebuilt-host
-    ctest --preset prebuilt-host
+    local status=0
+    ctest --preset prebuilt-host || status=1
     echo "prebuilt-host: ldd of the installed library"
-    ldd build/prebuilt-host/tests/consumer/prefix/lib/liboxel_processor_extension_data.so
+    ldd build/prebuilt-host/tests/consumer/prefix/lib/liboxel_processor_extension_data.so || status=1
+    oxel_preset_build prebuilt-host-package
+    ctest --preset prebuilt-host-package || status=1
+    return "$status"
 }
 
 run_windows() {

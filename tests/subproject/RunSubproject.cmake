@@ -49,8 +49,8 @@ endif()
 set(expected [=[
 phantom {"m_bPhantom":true} read true
 phantom {"m_bPhantom":false} read false
-face-delta [{"f1":[[5,-7],[]]},{"f2":[]},{"top \"lid\"":[[3]]}] read the same map
-malformed phantom read false, malformed face-delta kept 1 entry
+face-delta [{"f1":[[5,-7],[]]},{"f2":[]},{"top \"lid\"":[[3]]}] read f1 [5 -7] [], f2, top "lid" [3]
+malformed phantom read false, malformed face-delta kept a [1]
 published 1B6368C8-95C0-488F-B2B9-F43D1AB212C2 C5CF904D-D9EE-4B17-9FFD-189E196C0945
 ]=])
 if(NOT output STREQUAL expected)

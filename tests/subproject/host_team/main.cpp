@@ -14,33 +14,29 @@
 #include <oxel_api/UTF8String.h>
 
 #include <cstddef>
-#include <cstring>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 namespace {
 
 using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
 using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
 
-bool SameSets(const Oxel::PersistentIdSetSet& a, const Oxel::PersistentIdSetSet& b) {
-    if (a.Size() != b.Size()) return false;
-    for (std::size_t j = 0; j < a.Size(); ++j) {
-        if (a.At(j).Size() != b.At(j).Size()) return false;
-        for (std::size_t k = 0; k < a.At(j).Size(); ++k) {
-            if (a.At(j).At(k) != b.At(j).At(k)) return false;
+// "key [id id] [id]" per entry, entries joined by ", ".
+std::string Described(const Oxel::EditableDataIdToPersistentIdMap& map) {
+    std::ostringstream text;
+    for (std::size_t i = 0; i < map.Size(); ++i) {
+        const Oxel::UTF8String key = map.KeyAt(i);
+        text << (i == 0 ? "" : ", ") << key.Value();
+        const Oxel::PersistentIdSetSet sets = map.Get(key);
+        for (std::size_t j = 0; j < sets.Size(); ++j) {
+            text << " [";
+            for (std::size_t k = 0; k < sets.At(j).Size(); ++k) text << (k == 0 ? "" : " ") << sets.At(j).At(k);
+            text << ']';
         }
     }
-    return true;
-}
-
-bool SameMaps(const Oxel::EditableDataIdToPersistentIdMap& a, const Oxel::EditableDataIdToPersistentIdMap& b) {
-    if (a.Size() != b.Size()) return false;
-    for (std::size_t i = 0; i < a.Size(); ++i) {
-        const Oxel::UTF8String key = a.KeyAt(i);
-        const Oxel::UTF8String otherKey = b.KeyAt(i);
-        if (std::strcmp(key.Value(), otherKey.Value()) != 0 || !SameSets(a.Get(key), b.Get(key))) return false;
-    }
-    return true;
+    return text.str();
 }
 
 void Fill(Oxel::ExtensionDataContent& record, const char* data) {
@@ -75,9 +71,9 @@ bool FaceDeltaComesBack() {
     FaceDeltaDataIdToPersistentIdMapExtensionData written(map);
     const Oxel::ExtensionDataContent record = written.AsExtensionDataContent();
     const FaceDeltaDataIdToPersistentIdMapExtensionData read(record);
-    const bool same = SameMaps(map, read.FaceDataIdToPersistentIdMap());
-    std::cout << "face-delta " << record.Data().Value() << " read " << (same ? "the same map" : "another map") << '\n';
-    return same;
+    const std::string readBack = Described(read.FaceDataIdToPersistentIdMap());
+    std::cout << "face-delta " << record.Data().Value() << " read " << readBack << '\n';
+    return readBack == Described(map);
 }
 
 // A host whose assertion switch answers true must read malformed texts as
@@ -89,10 +85,10 @@ bool MalformedTextsReadAsDefaults() {
     Oxel::ExtensionDataContent faceDeltaRecord;
     Fill(faceDeltaRecord, "[{\"a\":[[1]]},7,{\"b\":[]}]");
     const FaceDeltaDataIdToPersistentIdMapExtensionData faceDelta(faceDeltaRecord);
-    const Oxel::EditableDataIdToPersistentIdMap& kept = faceDelta.FaceDataIdToPersistentIdMap();
+    const std::string kept = Described(faceDelta.FaceDataIdToPersistentIdMap());
     std::cout << "malformed phantom read " << (phantom.IsPhantom() ? "true" : "false") << ", malformed face-delta kept "
-              << kept.Size() << " entry\n";
-    return !phantom.IsPhantom() && kept.Size() == 1 && std::strcmp(kept.KeyAt(0).Value(), "a") == 0;
+              << kept << '\n';
+    return !phantom.IsPhantom() && kept == "a [1]";
 }
 
 }  // namespace
