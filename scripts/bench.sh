@@ -5,17 +5,18 @@
 # per entry grows from 10,000 to 1,000,000 entries, and the heap peak of
 # reading the largest record as a multiple of its text size.
 #   scripts/bench.sh [benchmark flags...]
-# Environment: OXEL_BENCH_BUILD_DIR (default build-bench), OXEL_BENCH_REPETITIONS (default 5).
+# The build is the workflow preset bench, in build/bench.
+# Environment: OXEL_BENCH_REPETITIONS (default 5).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${OXEL_BENCH_BUILD_DIR:-$root/build-bench}
+build=$root/build/bench
 repetitions=${OXEL_BENCH_REPETITIONS:-5}
 
-"$root/scripts/install-deps.sh" core bench
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DOXEL_BUILD_BENCHMARKS=ON \
-    -DOXEL_BUILD_TESTS=OFF -DOXEL_BUILD_TOOLS=OFF >/dev/null
-cmake --build "$build" --parallel --target oxel_bench oxel_read_peak_memory >/dev/null
+cd "$root"
+bash scripts/install-deps.sh core bench
+source scripts/presets.sh
+cmake --workflow --preset bench >/dev/null
 
 echo "== machine"
 echo "cpu:      $(grep -m1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2- | sed 's/^ *//'), $(nproc) logical cores"

@@ -7,36 +7,26 @@
 #   scripts/fuzz.sh [seconds-per-target] [workers-per-target]
 #                       (defaults: 60 and 1)
 #
-# Environment: OXEL_FUZZ_BUILD_DIR (default build/fuzz), OXEL_FUZZ_OUT
-# (default <build dir>/fuzz-out: grown corpora, logs and findings),
-# OXEL_FUZZ_TARGETS (default: every target), OXEL_FUZZ_ARGS (more libFuzzer
-# flags).
+# Environment: OXEL_FUZZ_OUT (default build/fuzz/fuzz-out: grown corpora,
+# logs and findings), OXEL_FUZZ_TARGETS (default: every target),
+# OXEL_FUZZ_ARGS (more libFuzzer flags). The build is the preset fuzz, in
+# build/fuzz.
 set -euo pipefail
 
 seconds=${1:-60}
 workers=${2:-1}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${OXEL_FUZZ_BUILD_DIR:-$root/build/fuzz}
+build=$root/build/fuzz
 out=${OXEL_FUZZ_OUT:-$build/fuzz-out}
 targets=${OXEL_FUZZ_TARGETS:-phantom_reader face_delta_reader face_delta_writer}
 read -r -a extra_args <<<"${OXEL_FUZZ_ARGS:-}"
 
-bash "$root/scripts/install-deps.sh" core fuzz
-
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
-cmake -S "$root" -B "$build" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitizers -fno-omit-frame-pointer" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
-    -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" \
-    -DOXEL_BUILD_FUZZERS=ON -DOXEL_BUILD_TESTS=ON -DOXEL_BUILD_BENCHMARKS=OFF -DOXEL_BUILD_TOOLS=OFF \
-    -DOXEL_WERROR=ON >/dev/null
+cd "$root"
+bash scripts/install-deps.sh core fuzz
+source scripts/presets.sh
 # Only the fuzz targets: they link the library's objects, so no shared
 # library has to be linked against the sanitizers' runtimes.
-build_targets=()
-for target in $targets; do build_targets+=("${target}_fuzzer"); done
-cmake --build "$build" -j "$(nproc)" --target "${build_targets[@]}"
+oxel_preset_build fuzz
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

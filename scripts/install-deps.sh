@@ -7,7 +7,7 @@
 set -euo pipefail
 
 declare -A groups=(
-    [core]="cmake make g++ binutils libgtest-dev libgmock-dev googletest"
+    [core]="cmake make ninja-build g++ binutils libgtest-dev libgmock-dev googletest"
     [bench]="libbenchmark-dev"
     [fuzz]="clang libclang-rt-14-dev"
     [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine"

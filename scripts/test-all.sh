@@ -1,34 +1,38 @@
 #!/usr/bin/env bash
 # Runs every test there is, on a fresh Debian machine as well as on a
 # developer's: installs what is missing, then
-#   1. the Linux build with the whole CTest suite,
+#   1. the Linux build with the whole CTest suite (preset linux),
 #   2. the same suite under AddressSanitizer/UBSan, and the concurrency
-#      test under ThreadSanitizer,
+#      test under ThreadSanitizer (presets asan, tsan),
 #   3. each fuzz target for a bounded time (OXEL_FUZZ_SECONDS, default 60),
-#   4. the Windows DLL, cross-built with MinGW-w64, its suite under Wine.
+#   4. the Windows DLL, cross-built with MinGW-w64, its suite under Wine,
+#   5. the library against a prebuilt host instead of the stand-in, on Linux
+#      and as a Windows DLL, with the tests that need no stand-in.
 # Every stage runs even when an earlier one failed; the exit status is
-# non-zero if any did. OXEL_WERROR=ON (the default) turns warnings into errors.
-#   scripts/test-all.sh [linux] [sanitize] [fuzz] [windows]   (default: all)
+# non-zero if any did. OXEL_WERROR=ON (the default) turns warnings into
+# errors. Parallel jobs: CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL
+# (default: the machine's cores).
+#   scripts/test-all.sh [linux] [sanitize] [fuzz] [windows] [prebuilt-host]   (default: all)
 set -uo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-jobs=$(nproc)
 export OXEL_WERROR=${OXEL_WERROR:-ON}
 export OXEL_FUZZ_SECONDS=${OXEL_FUZZ_SECONDS:-60}
+source scripts/presets.sh
 
 stage_linux() {
     bash scripts/install-deps.sh core bench &&
-        cmake -S . -B build/linux -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOXEL_WERROR="$OXEL_WERROR" &&
-        cmake --build build/linux -j "$jobs" &&
-        ctest --test-dir build/linux -j "$jobs" --output-on-failure
+        oxel_preset_build linux &&
+        ctest --preset linux
 }
 stage_sanitize() { bash scripts/sanitize.sh; }
 stage_fuzz() { bash scripts/fuzz.sh "$OXEL_FUZZ_SECONDS"; }
 stage_windows() { bash scripts/windows.sh; }
+stage_prebuilt-host() { bash scripts/prebuilt-host.sh; }
 
 stages=("$@")
-[[ ${#stages[@]} -eq 0 ]] && stages=(linux sanitize fuzz windows)
+[[ ${#stages[@]} -eq 0 ]] && stages=(linux sanitize fuzz windows prebuilt-host)
 
 failed=()
 for stage in "${stages[@]}"; do

@@ -1,9 +1,12 @@
 #include "persistent_id/FaceDeltaTypeId.h"
 
+#include <oxel/ProcessorExtensionDataTypeIdTexts.h>
+
 namespace Oxel {
 namespace PersistentIdExtensionData {
 
-const Oxel::UTF8String kExtensionData_FaceDeltaDataIdToPersistentIdMap("DF592103-ECD0-4312-A2CC-2E527358641E");
+const Oxel::UTF8String kExtensionData_FaceDeltaDataIdToPersistentIdMap(
+    ProcessorExtensionDataTypeIdTexts::kExtensionData_FaceDeltaDataIdToPersistentIdMap);
 
 }  // namespace PersistentIdExtensionData
 }  // namespace Oxel

@@ -49,10 +49,12 @@ private:
     };
     static constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
 
-    std::size_t Find(const UTF8String& key, std::size_t hash) const noexcept;
-    void Index(std::size_t entry) noexcept;
-    void Reindex() noexcept;
-    void Reserve(std::size_t entries);
+    // The map's own helpers, kept out of the host's interface where the
+    // platform allows it.
+    OXEL_API_NO_EXPORT std::size_t Find(const UTF8String& key, std::size_t hash) const noexcept;
+    OXEL_API_NO_EXPORT void Index(std::size_t entry) noexcept;
+    OXEL_API_NO_EXPORT void Reindex() noexcept;
+    OXEL_API_NO_EXPORT void Reserve(std::size_t entries);
 
     std::vector<Entry> m_entries;
     // A power of two, at least twice the number of entries, so probes stay

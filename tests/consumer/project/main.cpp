@@ -1,9 +1,13 @@
 // Writes a record of each kind with the installed library, reads it back,
-// and prints what it got; exits non-zero when a value did not come back.
+// and prints what it got, then the version of the headers beside the
+// package's; exits non-zero when a value did not come back or a record was
+// not recognised by its type identifier text.
 #include <oxel/FaceSegmentBoundaryExtensionDataTypeIdDefinition.h>
 #include <oxel/PersistentIdExtensionData.h>
 #include <oxel/PhantomTagExtensionData.h>
+#include <oxel/ProcessorExtensionDataTypeIdTexts.h>
 #include <oxel/ProcessorExtensionDataTypeIds.h>
+#include <oxel/ProcessorExtensionDataVersion.h>
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 #include <oxel_api/PersistentIdSet.h>
@@ -63,5 +67,14 @@ int main() {
 
     std::cout << "published " << Oxel::ProcessorExtensionDataTypeIds::kExtensionData_EnableZentDeepCopy.Value() << ' '
               << FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId().Value() << '\n';
-    return phantomRead.IsPhantom() && sameMap ? 0 : 1;
+
+    namespace Texts = Oxel::ProcessorExtensionDataTypeIdTexts;
+    const bool recognised = std::strcmp(phantomRecord.TypeId().Value(), Texts::kExtensionData_PhantomObject2) == 0 &&
+                            std::strcmp(faceDeltaRecord.TypeId().Value(),
+                                        Texts::kExtensionData_FaceDeltaDataIdToPersistentIdMap) == 0;
+    std::cout << "type id texts " << (recognised ? "recognise" : "miss") << " both records\n";
+
+    std::cout << "headers " << OXEL_PROCESSOR_EXTENSION_DATA_VERSION_STRING << " ("
+              << OXEL_PROCESSOR_EXTENSION_DATA_VERSION << ") package " << OXEL_CONSUMER_PACKAGE_VERSION << '\n';
+    return phantomRead.IsPhantom() && sameMap && recognised ? 0 : 1;
 }

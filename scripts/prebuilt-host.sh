@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The library built against a prebuilt host, as a host team builds it: the
+# stand-in is built alone and installed as a vendor ships a host (headers
+# and shared library in a drop folder of their own, no test controls), then
+# the project is built against that drop with -DOXEL_HOST_ROOT and runs the
+# tests that need no stand-in (the contract tests, the installed package
+# among them, whose prefix must hold nothing of the host).
+#
+#   scripts/prebuilt-host.sh [linux] [windows]     (default: both)
+#
+# linux: presets stand-in-host, prebuilt-host (build/stand-in-host/drop,
+#   build/prebuilt-host) and prebuilt-host-package (the same drop found as
+#   the CMake package oxel_api); prints where the installed library loads
+#   the host from.
+# windows: presets windows-stand-in-host and windows-prebuilt-host, a
+#   prebuilt oxel_api.dll, the tests under Wine.
+# OXEL_WERROR=OFF builds without -Werror (default ON). Exits non-zero on any
+# failure.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+source scripts/presets.sh
+source scripts/wine-session.sh
+
+# drop <preset>: builds the stand-in and installs it into the preset's drop.
+drop() {
+    oxel_preset_build "$1"
+    rm -rf "build/$1/drop"
+    cmake --install "build/$1" --component oxel_api_stand_in >/dev/null
+    echo "prebuilt-host: the host drop build/$1/drop holds"
+    (cd "build/$1/drop" && find . -type f | sort | sed 's/^/    /')
+}
+
+run_linux() {
+    bash scripts/install-deps.sh core
+    drop stand-in-host
+    oxel_preset_build prebuilt-host
+    local status=0
+    ctest --preset prebuilt-host || status=1
+    echo "prebuilt-host: ldd of the installed library"
+    ldd build/prebuilt-host/tests/consumer/prefix/lib/liboxel_processor_extension_data.so || status=1
+    oxel_preset_build prebuilt-host-package
+    ctest --preset prebuilt-host-package || status=1
+    return "$status"
+}
+
+run_windows() {
+    bash scripts/install-deps.sh core windows
+    drop windows-stand-in-host
+    oxel_preset_build windows-prebuilt-host
+    oxel_wine_session "$root/build/windows-prebuilt-host"
+    local status=0
+    ctest --preset windows-prebuilt-host-exports || status=1
+    ctest --preset windows-prebuilt-host || status=1
+    return "$status"
+}
+
+for kind in "${@:-linux windows}"; do
+    for one in $kind; do
+        case $one in
+            linux) run_linux ;;
+            windows) run_windows ;;
+            *) echo "prebuilt-host: unknown kind '$one' (known: linux windows)" >&2; exit 2 ;;
+        esac
+    done
+done

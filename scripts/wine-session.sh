@@ -1,0 +1,31 @@
+# Sourced by the scripts that run Windows programs under Wine:
+# oxel_wine_session <build-folder> gives them a Wine prefix of the build's
+# own, without a display and without the offers to install .NET and HTML
+# engines that nothing here uses, and one server for the whole run.
+
+oxel_wine_session() {
+    export WINEPREFIX="$1/wine-prefix"
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    unset DISPLAY WAYLAND_DISPLAY
+    # Stops the prefix's server, which Wine leaves running for a few seconds
+    # after its last program, so that nothing outlives the script.
+    trap 'wineserver -k 2>/dev/null || true' EXIT
+    if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
+        echo "wine: creating the Wine prefix $WINEPREFIX"
+        mkdir -p "$1"
+        wine wineboot --init >/dev/null 2>&1
+        wineserver -w
+    fi
+    # One server for the whole run: left to itself it exits a few seconds
+    # after its last program, and a program that starts while it is going
+    # away dies with "recvmsg: Connection reset by peer" before it runs at
+    # all. A server already running for this prefix (it refuses a second)
+    # serves as well.
+    wineserver -p || true
+    # Wine's own background programs start with the first program and live
+    # as long as the server; started here, their output goes nowhere.
+    # Started by a test, they would hold that test's output open and ctest
+    # would wait for it.
+    wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+}

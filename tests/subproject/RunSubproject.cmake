@@ -1,0 +1,74 @@
+# Configures, builds and runs the host team's project SOURCE in a fresh
+# BUILD, with our tree OXEL_SOURCE_DIR as its subproject, and checks the
+# program's output and that installing the project installs nothing of
+# ours. With -DWINDOWS=ON the program is a Windows program (named with
+# EXE_SUFFIX), run by EMULATOR (its words separated by |), with the
+# compiler's RUNTIME_DLLS (separated by |) put beside it as a Windows
+# team's installer would.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(variable IN ITEMS SOURCE BUILD OXEL_SOURCE_DIR GENERATOR)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "RunSubproject.cmake needs -D${variable}=...")
+    endif()
+endforeach()
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+string(REPLACE "|" ";" runtime_dlls "${RUNTIME_DLLS}")
+
+file(REMOVE_RECURSE ${BUILD})
+set(toolchain)
+if(TOOLCHAIN_FILE)
+    set(toolchain -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
+endif()
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -G ${GENERATOR}
+            -DCMAKE_BUILD_TYPE=${CONFIG}
+            -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+            ${toolchain}
+            "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+            "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}"
+            "-DCMAKE_SHARED_LINKER_FLAGS=${SHARED_LINKER_FLAGS}"
+            -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+            -DOXEL_SOURCE_DIR=${OXEL_SOURCE_DIR}
+            -Dnlohmann_json_DIR=${JSON_DIR}
+    COMMAND_ERROR_IS_FATAL ANY
+)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --config ${CONFIG} COMMAND_ERROR_IS_FATAL ANY)
+
+if(WINDOWS AND runtime_dlls)
+    file(COPY ${runtime_dlls} DESTINATION ${BUILD}/bin)
+endif()
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${emulator} ${BUILD}/bin/host_team_app${EXE_SUFFIX}
+    OUTPUT_VARIABLE output
+    RESULT_VARIABLE result
+)
+if(WINDOWS)
+    string(REPLACE "\r\n" "\n" output "${output}")
+endif()
+set(expected [=[
+phantom {"m_bPhantom":true} read true
+phantom {"m_bPhantom":false} read false
+face-delta [{"f1":[[5,-7],[]]},{"f2":[]},{"top \"lid\"":[[3]]}] read f1 [5 -7] [], f2, top "lid" [3]
+malformed phantom read false, malformed face-delta kept a [1]
+published 1B6368C8-95C0-488F-B2B9-F43D1AB212C2 C5CF904D-D9EE-4B17-9FFD-189E196C0945
+]=])
+if(NOT output STREQUAL expected)
+    message(FATAL_ERROR "The host team's program printed\n${output}\ninstead of\n${expected}")
+endif()
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "The host team's program exited with ${result}")
+endif()
+
+# The project has no install rules of its own, and the included tree must
+# have added none.
+set(prefix ${BUILD}/prefix)
+execute_process(
+    COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} --config ${CONFIG}
+    COMMAND_ERROR_IS_FATAL ANY
+)
+file(GLOB_RECURSE installed ${prefix}/*)
+if(installed)
+    list(JOIN installed "\n  " installed)
+    message(FATAL_ERROR "Installing the host team's project installed\n  ${installed}")
+endif()
