@@ -70,9 +70,10 @@ public:
     // the key is assigned, each identifier added to one set, each set added
     // to one set list and cleared, and the set list stored with Set and
     // cleared; `depart(note)` is called at each departure's place, in order.
-    // Nothing after the first stop. Throws what the host's operations throw.
+    // Nothing after the first stop. Returns the number of Set calls made.
+    // Throws what the host's operations throw.
     template <class OnDeparture>
-    void Fill(Oxel::EditableDataIdToPersistentIdMap& map, OnDeparture&& depart) const;
+    std::size_t Fill(Oxel::EditableDataIdToPersistentIdMap& map, OnDeparture&& depart) const;
 
 private:
     struct Entry {
@@ -103,7 +104,7 @@ private:
 };
 
 template <class OnDeparture>
-void FaceDeltaBuffer::Fill(Oxel::EditableDataIdToPersistentIdMap& map, OnDeparture&& depart) const {
+std::size_t FaceDeltaBuffer::Fill(Oxel::EditableDataIdToPersistentIdMap& map, OnDeparture&& depart) const {
     // One key, one set and one set list serve every entry.
     Oxel::UTF8String key;
     Oxel::PersistentIdSet set;
@@ -116,10 +117,11 @@ void FaceDeltaBuffer::Fill(Oxel::EditableDataIdToPersistentIdMap& map, OnDepartu
     std::size_t id = 0;
     std::size_t setIndex = 0;
     const std::size_t entries = m_entries.Size();
+    std::size_t stored = 0;
     for (std::size_t e = 0; e < entries; ++e) {
         const Entry& entry = m_entries[e];
         departuresUpToHere();
-        if (entry.key == nullptr) return;
+        if (entry.key == nullptr) return stored;
         key = entry.key;
         for (; setIndex < entry.setEnd; ++setIndex) {
             for (; id < m_setEnds[setIndex]; ++id, ++item) {
@@ -135,8 +137,10 @@ void FaceDeltaBuffer::Fill(Oxel::EditableDataIdToPersistentIdMap& map, OnDepartu
         map.Set(key, setList);
         setList.Clear();
         ++item;
+        ++stored;
     }
     departuresUpToHere();
+    return stored;
 }
 
 }  // namespace PersistentIdExtensionData

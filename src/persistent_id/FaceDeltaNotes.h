@@ -52,7 +52,9 @@ struct FaceDeltaNote {
     // The number as the text spells it, or the name that repeats, or the
     // key (cut at its NUL) that an element's sets go under.
     std::string text;
-    // What a number is read as.
+    // What a number is read as; for a repeated name, how often it is
+    // given; for another member of an element, its place in name order
+    // (2 for the second).
     int id = 0;
 
     bool ConsultsAssertionSwitch() const noexcept {

@@ -302,13 +302,17 @@ void Walk::PutInNameOrder(const Container& container, std::size_t level) {
     });
     // Of each run of one name, the last.
     std::size_t kept = 0;
+    std::size_t run = 0;
     for (std::size_t i = 0; i < m_order.size(); ++i) {
+        ++run;
         const bool lastOfItsName = i + 1 == m_order.size() || container.Less(m_order[i], m_order[i + 1]);
-        if (lastOfItsName) {
-            m_order[kept++] = m_order[i];
-        } else if (m_notes != nullptr && (i == 0 || container.Less(m_order[i - 1], m_order[i]))) {
-            Note(FaceDeltaNoteKind::kNameRepeated, JsonKind::kObject, level, container.NameText(m_order[i]));
+        if (!lastOfItsName) continue;
+        m_order[kept++] = m_order[i];
+        if (run > 1) {
+            Note(FaceDeltaNoteKind::kNameRepeated, JsonKind::kObject, level, container.NameText(m_order[i]),
+                 static_cast<int>(run));
         }
+        run = 0;
     }
     m_order.resize(kept);
     m_buffer.Reorder(container.starts, m_order);
@@ -327,7 +331,7 @@ void Walk::NoteMembers(const Container& container, std::size_t level) {
     }
     for (std::size_t i = 1; i < m_order.size(); ++i) {
         m_buffer.Depart(AddNote(FaceDeltaNoteKind::kOtherMember, JsonKind::kObject, level + 1,
-                                place + "/" + PointerStep(container.NameText(m_order[i])), key, 0));
+                                place + "/" + PointerStep(container.NameText(m_order[i])), key, static_cast<int>(i + 1)));
     }
 }
 

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {K::kIdTruncated, "/0/k/0/2", "1E2", 100}}},
         NotesCase{"SecondMembersAndRepeatedNames",
                   R"([{"b":[[2]],"a":[[1]],"b":[[3]]}])",
-                  {{K::kNameRepeated, "/0", "b", 0}, {K::kOtherMember, "/0/b", "a", 0}}},
+                  {{K::kNameRepeated, "/0", "b", 2}, {K::kOtherMember, "/0/b", "a", 2}}},
         NotesCase{"KeyCutAtNul", R"([{"a\u0000b":[[1]]}])", {{K::kKeyCut, std::string("/0/a\0b", 6), "a", 0}}},
         NotesCase{"ShapesOfSetListsAndSets",
                   R"([{"a":{"y":[2],"x":null}},{"b":5},{"c":[7,"s"]},{"d":null}])",

@@ -5,55 +5,67 @@
 namespace oxel_tool {
 namespace {
 
-// At most `count` arguments may follow the first `used` ones.
-void ExpectAtMost(const std::vector<std::string>& args, std::size_t used, std::size_t count,
-                  const std::string& command) {
-    if (args.size() > used + count) {
-        throw UsageError(command + ": unexpected argument '" + args[used + count] + "'");
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool json = false;
+};
+
+// Sorts the arguments into options and the rest, in order.
+std::vector<std::string> SplitOptions(const std::vector<std::string>& args, Options& options) {
+    std::vector<std::string> words;
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
+            words.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else {
+            throw UsageError("unknown option '" + arg + "'");
+        }
     }
+    return words;
 }
 
-std::string OptionalInput(const std::vector<std::string>& args, std::size_t used) {
-    return args.size() > used ? args[used] : std::string();
+RecordKind KindOf(const std::vector<std::string>& words, const std::string& command) {
+    const std::string kind = words.size() > 1 ? words[1] : std::string();
+    if (kind == "phantom") return RecordKind::kPhantom;
+    if (kind == "face-delta") return RecordKind::kFaceDelta;
+    if (kind.empty()) throw UsageError(command + ": expected phantom or face-delta");
+    throw UsageError(command + ": unknown kind '" + kind + "' (expected phantom or face-delta)");
 }
 
-Command ParseRead(const std::vector<std::string>& args) {
+std::vector<std::string> InputsAfter(const std::vector<std::string>& words, std::size_t used) {
+    std::vector<std::string> inputs(words.begin() + static_cast<std::ptrdiff_t>(used), words.end());
+    if (inputs.empty()) inputs.emplace_back("-");
+    return inputs;
+}
+
+void ExpectNoMoreThan(const std::vector<std::string>& words, std::size_t count, const std::string& command) {
+    if (words.size() > count) throw UsageError(command + ": unexpected argument '" + words[count] + "'");
+}
+
+Command ParseWrite(const std::vector<std::string>& words) {
     Command command;
-    const std::string kind = args.size() > 1 ? args[1] : std::string();
-    if (kind == "phantom") {
-        command.subcommand = Subcommand::kReadPhantom;
-    } else if (kind == "face-delta") {
-        command.subcommand = Subcommand::kReadFaceDelta;
-    } else if (kind.empty()) {
-        throw UsageError("read: expected phantom or face-delta");
-    } else {
-        throw UsageError("read: unknown kind '" + kind + "' (expected phantom or face-delta)");
-    }
-    ExpectAtMost(args, 2, 1, "read " + kind);
-    command.inputPath = OptionalInput(args, 2);
-    return command;
-}
-
-Command ParseWrite(const std::vector<std::string>& args) {
-    Command command;
-    const std::string kind = args.size() > 1 ? args[1] : std::string();
-    if (kind == "phantom") {
-        command.subcommand = Subcommand::kWritePhantom;
-        const std::string flag = args.size() > 2 ? args[2] : std::string();
+    command.subcommand = Subcommand::kWrite;
+    command.kind = KindOf(words, "write");
+    if (command.kind == RecordKind::kPhantom) {
+        const std::string flag = words.size() > 2 ? words[2] : std::string();
         if (flag != "true" && flag != "false") {
             throw UsageError(flag.empty() ? "write phantom: expected true or false"
                                           : "write phantom: expected true or false, not '" + flag + "'");
         }
-        ExpectAtMost(args, 2, 1, "write phantom");
+        ExpectNoMoreThan(words, 3, "write phantom");
         command.bPhantom = flag == "true";
-    } else if (kind == "face-delta") {
-        command.subcommand = Subcommand::kWriteFaceDelta;
-        ExpectAtMost(args, 2, 1, "write face-delta");
-        command.inputPath = OptionalInput(args, 2);
-    } else if (kind.empty()) {
-        throw UsageError("write: expected phantom or face-delta");
     } else {
-        throw UsageError("write: unknown kind '" + kind + "' (expected phantom or face-delta)");
+        ExpectNoMoreThan(words, 3, "write face-delta");
+        command.inputs = InputsAfter(words, 2);
     }
     return command;
 }
@@ -61,17 +73,31 @@ Command ParseWrite(const std::vector<std::string>& args) {
 }  // namespace
 
 Command ParseCommandLine(const std::vector<std::string>& args) {
-    if (args.empty()) throw UsageError("no command given");
-    const std::string& name = args[0];
-    if (name == "--help" || name == "-h" || name == "help") {
-        ExpectAtMost(args, 1, 0, name);
-        return Command{};
+    Options options;
+    const std::vector<std::string> words = SplitOptions(args, options);
+    Command command;
+    if (options.help) return command;
+    if (options.version) {
+        command.subcommand = Subcommand::kVersion;
+        return command;
     }
-    if (name == "read") return ParseRead(args);
-    if (name == "write") return ParseWrite(args);
+    if (words.empty()) throw UsageError("no command given");
+    const std::string& name = words[0];
+    if (options.json && name != "read") throw UsageError("--json goes with read only");
+    if (name == "help") {
+        ExpectNoMoreThan(words, 1, name);
+        return command;
+    }
+    if (name == "read" || name == "check") {
+        command.subcommand = name == "read" ? Subcommand::kRead : Subcommand::kCheck;
+        command.kind = KindOf(words, name);
+        command.inputs = InputsAfter(words, 2);
+        command.json = options.json;
+        return command;
+    }
+    if (name == "write") return ParseWrite(words);
     if (name == "type-ids") {
-        ExpectAtMost(args, 1, 0, name);
-        Command command;
+        ExpectNoMoreThan(words, 1, name);
         command.subcommand = Subcommand::kTypeIds;
         return command;
     }
@@ -79,37 +105,55 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 const char* UsageText() {
-    return R"(Usage: oxel-extension-data <command> [<argument>...]
+    return R"(Usage: oxel-extension-data [option...] <command> [<argument>...]
 
 Shows what the readers of oxel_processor_extension_data make of a record's
-data text, and makes data texts with its writers.
+data text, checks a data text against the writers' own form, and makes data
+texts with the writers.
 
 Commands:
-  read phantom [FILE]       Print the phantom flag read from the data text in
-                            FILE: true or false.
-  read face-delta [FILE]    Print the face delta map read from the data text
-                            in FILE, in the printed form below.
-  write phantom true|false  Print the data text of a phantom flag record.
-  write face-delta [FILE]   Print the data text of the face delta map that
-                            FILE holds in the printed form.
-  type-ids                  Print the four type identifiers, one a line: the
-                            identifier, "stamped" (on the records the library
-                            writes) or "published", and its name.
-  --help, -h                Print this help.
+  read phantom [FILE...]      Print the phantom flag read from each data
+                              text: true or false.
+  read face-delta [FILE...]   Print the face delta map read from each data
+                              text, in the printed form below.
+  check phantom|face-delta [FILE...]
+                              Read each data text as the library's reader
+                              does and print, one a line, every place where
+                              it departs from the writer's own form, as a
+                              JSON Pointer, with what the reader did there;
+                              then a summary line.
+  write phantom true|false    Print the data text of a phantom flag record.
+  write face-delta [FILE]     Print the data text of the face delta map that
+                              FILE holds in the printed form.
+  type-ids                    Print the four type identifiers, one a line: the
+                              identifier, "stamped" (on the records the
+                              library writes) or "published", and its name.
 
-FILE is read whole; without FILE, or with -, standard input is read. A data
-text that a reader cannot make sense of is no error: read prints what the
-reader kept, false or the entries read before the fault.
+Options (before or after the command; -- ends them):
+  --json      With read: print the writer's own data text for what was
+              read, the canonical form of the record.
+  --version   Print the versions of the tool, the library and nlohmann json.
+  --help, -h  Print this help.
+
+FILE is read whole; without FILE, or with -, standard input is read. With
+several FILEs, each one's output is headed by its name. A FILE holds one
+data text; a line end at its very end, as write prints one, is not part of
+it. A data text ends at its first NUL byte, as a host string does. A data text that a reader cannot
+make sense of is no error: read prints what the reader kept, false or the
+entries read before the fault, and check says why.
 
 Printed form of a face delta: one line per entry, in the map's order,
   "<face data identifier>" [<id> <id> ...] [<id> ...] ...
 Inside the quotes, \" \\ \n \r \t and \xHH stand for a quote, a backslash, a
 line feed, a carriage return, a tab and the byte HH; every other character
 stands for itself. Each [...] is one set of persistent identifiers, decimal
-ints; [] is an empty set. A map without entries prints nothing.
+ints; [] is an empty set. A map without entries prints nothing; its data
+text is null.
 
-Exit status: 0 on success, 1 when the input cannot be read or written, 2
-when the command line is wrong.
+Exit status: 0 on success (for check: every text is exactly what the writer
+makes of what was read); 3 when check found a text that departs from that
+form; 1 when an input cannot be read or written; 2 when the command line is
+wrong. With several FILEs, the worst: 1, then 3, then 0.
 )";
 }
 

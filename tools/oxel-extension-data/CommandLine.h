@@ -7,12 +7,19 @@
 
 namespace oxel_tool {
 
-enum class Subcommand { kHelp, kReadPhantom, kReadFaceDelta, kWritePhantom, kWriteFaceDelta, kTypeIds };
+enum class Subcommand { kHelp, kVersion, kRead, kCheck, kWrite, kTypeIds };
+
+// The kind of record a subcommand reads, checks or writes.
+enum class RecordKind { kPhantom, kFaceDelta };
 
 struct Command {
     Subcommand subcommand = Subcommand::kHelp;
-    // The input of read and write face-delta; empty for standard input.
-    std::string inputPath;
+    RecordKind kind = RecordKind::kPhantom;
+    // The inputs of read, check and write face-delta, in order; "-" is
+    // standard input, which is also the one input when none is named.
+    std::vector<std::string> inputs;
+    // read: print the writer's own data text instead of the printed form.
+    bool json = false;
     // The flag of write phantom.
     bool bPhantom = false;
 };
@@ -24,7 +31,8 @@ public:
 };
 
 // The command that `args` (the arguments after the program name) ask for.
-// Throws UsageError.
+// Options may stand before or after the subcommand and its arguments; "--"
+// ends them, and "-" is an input. Throws UsageError.
 Command ParseCommandLine(const std::vector<std::string>& args);
 
 // The text that --help prints.

@@ -15,7 +15,7 @@ std::string ReadAll(std::istream& input) {
 }  // namespace
 
 std::string ReadInputText(const std::string& path, std::istream& standardInput) {
-    if (path.empty() || path == "-") return ReadAll(standardInput);
+    if (path == "-") return ReadAll(standardInput);
 
     // Asked before opening, because a stream that fails to open cannot tell
     // a missing file from an unreadable one.

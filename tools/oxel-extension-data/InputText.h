@@ -13,8 +13,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The whole content of the file at `path`, byte for byte; an empty path or
-// "-" reads `standardInput` instead. Throws InputError when there is no such
+// The whole content of the file at `path`, byte for byte; "-" reads
+// `standardInput` instead. Throws InputError when there is no such
 // file, it is a directory, or it cannot be opened or read.
 std::string ReadInputText(const std::string& path, std::istream& standardInput);
 

@@ -52,7 +52,7 @@ Oxel::PersistentIdSet ParseSet(std::string_view line, std::size_t& pos, std::siz
 
 }  // namespace
 
-Oxel::EditableDataIdToPersistentIdMap ParseFaceDelta(std::string_view text) {
+Oxel::EditableDataIdToPersistentIdMap ParseFaceDelta(std::string_view text, std::vector<std::size_t>* entryLines) {
     Oxel::EditableDataIdToPersistentIdMap map;
     // The line that gave each identifier, to name both lines of a repeat.
     std::map<std::string, std::size_t> firstLines;
@@ -85,6 +85,7 @@ Oxel::EditableDataIdToPersistentIdMap ParseFaceDelta(std::string_view text) {
             sets.Add(ParseSet(line, pos, lineNumber));
         }
         map.Set(Oxel::UTF8String(identifier.c_str()), sets);
+        if (entryLines != nullptr) entryLines->push_back(lineNumber);
     }
     return map;
 }

@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace oxel_tool {
 
@@ -44,7 +45,9 @@ std::string FormatFaceDelta(const Oxel::EditableDataIdToPersistentIdMap& map);
 // the printed form, for an identifier holding a NUL byte (host strings end
 // at the first one), and for a face data identifier given twice (the host
 // map would silently merge them). Does not check UTF-8: that is the
-// library writer's to judge.
-Oxel::EditableDataIdToPersistentIdMap ParseFaceDelta(std::string_view text);
+// library writer's to judge. `entryLines`, when given, receives the line of
+// each entry, in the map's order.
+Oxel::EditableDataIdToPersistentIdMap ParseFaceDelta(std::string_view text,
+                                                     std::vector<std::size_t>* entryLines = nullptr);
 
 }  // namespace oxel_tool

@@ -5,13 +5,18 @@
 #include <oxel/FaceSegmentBoundaryExtensionDataTypeIdDefinition.h>
 #include <oxel/PersistentIdExtensionData.h>
 #include <oxel/PhantomTagExtensionData.h>
+#include <oxel/ProcessorExtensionDataTypeIdTexts.h>
 #include <oxel/ProcessorExtensionDataTypeIds.h>
+#include <oxel/ProcessorExtensionDataVersion.h>
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 #include <oxel_api/ExtensionDataContent.h>
 #include <oxel_api/UTF8String.h>
 
-#include <exception>
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <vector>
 
 namespace oxel_tool {
 namespace {
@@ -30,19 +35,39 @@ std::string DataTextLine(const Oxel::ExtensionDataContent& record) {
     return std::string(record.Data().Value()) + '\n';
 }
 
-std::string TypeIdLine(const Oxel::UTF8String& typeId, const char* how, const char* name) {
-    return std::string(typeId.Value()) + ' ' + how + ' ' + name + '\n';
+std::string TypeIdLine(const char* typeId, const char* how, const char* name) {
+    return std::string(typeId) + ' ' + how + ' ' + name + '\n';
+}
+
+// The line of the first identifier that the writer cannot write: the one
+// whose error it reports, since it writes the entries in the map's order.
+std::size_t LineOfUnwritableIdentifier(const Oxel::EditableDataIdToPersistentIdMap& map,
+                                       const std::vector<std::size_t>& lines) {
+    for (std::size_t i = 0; i < map.Size() && i < lines.size(); ++i) {
+        try {
+            static_cast<void>(nlohmann::json(map.KeyAt(i).Value()).dump(-1, ' ', false,
+                                                                        nlohmann::json::error_handler_t::strict));
+        } catch (const nlohmann::json::exception&) {
+            return lines[i];
+        }
+    }
+    return 0;
 }
 
 }  // namespace
 
-std::string ReadPhantom(const std::string& dataText) {
-    const PhantomObjectExtensionData2 phantom(RecordHolding(dataText));
-    return phantom.IsPhantom() ? "true\n" : "false\n";
+std::string ReadPhantom(const std::string& dataText, bool json) {
+    const PhantomObjectExtensionData2 read(RecordHolding(dataText));
+    if (json) {
+        PhantomObjectExtensionData2 written(read.IsPhantom());
+        return DataTextLine(written.AsExtensionDataContent());
+    }
+    return read.IsPhantom() ? "true\n" : "false\n";
 }
 
-std::string ReadFaceDelta(const std::string& dataText) {
-    const FaceDeltaDataIdToPersistentIdMapExtensionData faceDelta(RecordHolding(dataText));
+std::string ReadFaceDelta(const std::string& dataText, bool json) {
+    FaceDeltaDataIdToPersistentIdMapExtensionData faceDelta(RecordHolding(dataText));
+    if (json) return DataTextLine(faceDelta.AsExtensionDataContent());
     return FormatFaceDelta(faceDelta.FaceDataIdToPersistentIdMap());
 }
 
@@ -52,26 +77,36 @@ std::string WritePhantom(bool bPhantom) {
 }
 
 std::string WriteFaceDelta(const std::string& printedForm) {
-    FaceDeltaDataIdToPersistentIdMapExtensionData faceDelta(ParseFaceDelta(printedForm));
+    std::vector<std::size_t> lines;
+    FaceDeltaDataIdToPersistentIdMapExtensionData faceDelta(ParseFaceDelta(printedForm, &lines));
     Oxel::ExtensionDataContent record;
     try {
         record = faceDelta.AsExtensionDataContent();
-    } catch (const std::exception& error) {
-        throw WriteError(std::string("the library's writer refused the map: ") + error.what());
+    } catch (const nlohmann::json::exception& error) {
+        throw PrintedFormError(LineOfUnwritableIdentifier(faceDelta.FaceDataIdToPersistentIdMap(), lines),
+                               std::string("the library's writer refused the map: ") + error.what());
     }
     return DataTextLine(record);
 }
 
 std::string TypeIds() {
-    PhantomObjectExtensionData2 phantom(false);
-    FaceDeltaDataIdToPersistentIdMapExtensionData faceDelta{Oxel::EditableDataIdToPersistentIdMap()};
-    return TypeIdLine(phantom.AsExtensionDataContent().TypeId(), "stamped", "kExtensionData_PhantomObject2") +
-           TypeIdLine(faceDelta.AsExtensionDataContent().TypeId(), "stamped",
+    namespace Texts = Oxel::ProcessorExtensionDataTypeIdTexts;
+    return TypeIdLine(Texts::kExtensionData_PhantomObject2, "stamped", "kExtensionData_PhantomObject2") +
+           TypeIdLine(Texts::kExtensionData_FaceDeltaDataIdToPersistentIdMap, "stamped",
                       "kExtensionData_FaceDeltaDataIdToPersistentIdMap") +
-           TypeIdLine(Oxel::ProcessorExtensionDataTypeIds::kExtensionData_EnableZentDeepCopy, "published",
+           TypeIdLine(Oxel::ProcessorExtensionDataTypeIds::kExtensionData_EnableZentDeepCopy.Value(), "published",
                       "Oxel::ProcessorExtensionDataTypeIds::kExtensionData_EnableZentDeepCopy") +
-           TypeIdLine(FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId(), "published",
-                      "FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId()");
+           TypeIdLine(FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId().Value(),
+                      "published", "FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId()");
+}
+
+std::string Versions() {
+    const std::string json = std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + '.' +
+                             std::to_string(NLOHMANN_JSON_VERSION_MINOR) + '.' +
+                             std::to_string(NLOHMANN_JSON_VERSION_PATCH);
+    return std::string("oxel-extension-data ") + OXEL_PROCESSOR_EXTENSION_DATA_VERSION_STRING +
+           "\noxel_processor_extension_data " + OXEL_PROCESSOR_EXTENSION_DATA_VERSION_STRING + "\nnlohmann json " +
+           json + '\n';
 }
 
 }  // namespace oxel_tool

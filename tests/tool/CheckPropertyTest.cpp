@@ -1,0 +1,88 @@
+// check reports exactly the reader's calls of the assertion switch: for
+// every text, the lines it marks as such are as many as the calls the
+// library's reader makes, over the fuzz seeds and 10,000 generated texts.
+#include "CheckReport.h"
+
+#include <HostValues.h>
+
+#include <oxel/PersistentIdExtensionData.h>
+#include <oxel/PhantomTagExtensionData.h>
+
+#include <oxel_api/StandIn.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::size_t SwitchLines(const oxel_tool::CheckReport& report) {
+    std::size_t count = 0;
+    for (const oxel_tool::CheckLine& line : report.lines) count += line.consultsAssertionSwitch ? 1 : 0;
+    return count;
+}
+
+template <class Reader>
+std::size_t ReadersSwitchCalls(const std::string& text) {
+    const std::size_t before = Oxel::StandIn::AssertCallCount();
+    const Reader reader(oxel_test::Record(text));
+    return Oxel::StandIn::AssertCallCount() - before;
+}
+
+void ExpectTheReadersCalls(const std::string& text) {
+    using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
+    using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
+    EXPECT_EQ(SwitchLines(oxel_tool::CheckFaceDeltaText(text)),
+              ReadersSwitchCalls<FaceDeltaDataIdToPersistentIdMapExtensionData>(text))
+        << "face delta " << testing::PrintToString(text);
+    EXPECT_EQ(SwitchLines(oxel_tool::CheckPhantomText(text)), ReadersSwitchCalls<PhantomObjectExtensionData2>(text))
+        << "phantom " << testing::PrintToString(text);
+}
+
+TEST(CheckProperty, MarksTheReadersSwitchCallsForEverySeed) {
+    std::size_t seeds = 0;
+    for (const char* target : {"face_delta_reader", "phantom_reader"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(OXEL_FUZZ_CORPUS_DIR) + "/" + target)) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            ExpectTheReadersCalls(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+            ++seeds;
+        }
+    }
+    EXPECT_GT(seeds, 50u);
+}
+
+// Texts from the pieces the readers' rules tell apart, nested a few levels,
+// now and then cut short or given a stray byte.
+TEST(CheckProperty, MarksTheReadersSwitchCallsForGeneratedTexts) {
+    std::mt19937 engine(2026u);
+    const auto below = [&engine](std::uint32_t bound) { return static_cast<std::uint32_t>(engine() % bound); };
+    const char* const scalars[] = {"null", "true", "false", "0", "-3", "4294967297", "2.5", "1e2", "\"s\"", "\"\""};
+    const char* const names[] = {"m_bPhantom", "a", "b", "", "a\\u0000b", "~/"};
+    std::function<std::string(int)> value = [&](int depth) -> std::string {
+        const std::uint32_t pick = depth == 0 ? 0 : below(3);
+        if (pick == 0) return scalars[below(sizeof scalars / sizeof scalars[0])];
+        std::string text(1, pick == 1 ? '[' : '{');
+        for (std::uint32_t i = below(4); i > 0; --i) {
+            if (pick == 2) text += std::string("\"") + names[below(sizeof names / sizeof names[0])] + "\":";
+            text += value(depth - 1);
+            if (i > 1) text += ',';
+        }
+        return text + (pick == 1 ? ']' : '}');
+    };
+    for (int round = 0; round < 10000; ++round) {
+        std::string text = value(1 + static_cast<int>(below(6)));
+        if (below(10) == 0) text = text.substr(0, below(static_cast<std::uint32_t>(text.size()) + 1));
+        if (below(20) == 0) text += " x";
+        ExpectTheReadersCalls(text);
+        if (testing::Test::HasFailure()) return;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// check: every departure of a data text from the writer's own form, at its
+// JSON Pointer, with what the reader does there; exit 0 only for a text
+// that is exactly what the writer makes of what was read.
+#include "ToolRun.h"
+
+#include <HostValues.h>
+
+#include <oxel/PersistentIdExtensionData.h>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using tool_test::Outcome;
+using tool_test::Invoke;
+
+struct CheckCase {
+    const char* name;
+    std::string text;
+    // Standard output: the departures, then the summary.
+    std::string printed;
+};
+
+std::ostream& operator<<(std::ostream& out, const CheckCase& row) { return out << row.name; }
+
+class CheckFaceDelta : public testing::TestWithParam<CheckCase> {};
+class CheckPhantom : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckFaceDelta, NamesEachDepartureAndExitsThree) {
+    EXPECT_EQ(Invoke({"check", "face-delta"}, GetParam().text), (Outcome{3, GetParam().printed, ""}));
+}
+
+TEST_P(CheckPhantom, NamesEachDepartureAndExitsThree) {
+    EXPECT_EQ(Invoke({"check", "phantom"}, GetParam().text), (Outcome{3, GetParam().printed, ""}));
+}
+
+std::string RowName(const testing::TestParamInfo<CheckCase>& info) { return info.param.name; }
+
+const std::string kFormOnly =
+    "only the form departs from the writer's: whitespace, member order, escapes or the spelling of numbers; read "
+    "--json prints the writer's own\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, CheckFaceDelta,
+    testing::Values(
+        CheckCase{"Empty", "",
+                  "text is no JSON: [json.exception.parse_error.101] parse error at line 1, column 1: syntax error "
+                  "while parsing value - unexpected end of input; expected '[', '{', or a literal (byte 1): nothing "
+                  "is read\n0 entries read, 1 departure\n"},
+        CheckCase{"TrailingCharacter", R"([{"a":[[1]]}]x)",
+                  "text is no JSON: [json.exception.parse_error.101] parse error at line 1, column 14: syntax error "
+                  "while parsing value - invalid literal; last read: '1]]}]x'; expected end of input (byte "
+                  "14): nothing is read\n0 entries read, 1 departure\n"},
+        CheckCase{"NumberBeyondDouble", R"([{"a":[[1e400]]}])",
+                  "text is no JSON: [json.exception.out_of_range.406] number overflow parsing '1e400' (byte 13): "
+                  "nothing is read\n0 entries read, 1 departure\n"},
+        CheckCase{"NulByte", std::string("[{\"a\":[[1]]}]\0[]", 16),
+                  "byte 13: the text ends at a NUL byte: the rest is not read\n1 entry read, 1 departure\n"},
+        CheckCase{"Whitespace", " [{\"a\" : [[1]]}]\n\n", kFormOnly + "1 entry read, no departures\n"},
+        CheckCase{"EmptyArray", "[]", kFormOnly + "0 entries read, no departures\n"},
+        CheckCase{"EscapesTheWriterDoesNotUse", R"([{"\u00e9\/":[]}])", kFormOnly + "1 entry read, no departures\n"},
+        CheckCase{"KeyGivenAgain", R"([{"a":[[1]]},{"a":[[2]]}])",
+                  "1 entry repeats a key given before: the host map keeps one entry per key\n1 entry read, 1 "
+                  "departure\n"}),
+    RowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Root, CheckFaceDelta,
+    testing::Values(
+        CheckCase{"ObjectOfEntries", R"({"y":{"b":[[2]]},"x":{"a":[[1]]}})",
+                  "(root): an object where the root array belongs: its member values are read as the elements, in "
+                  "name order\n2 entries read, 1 departure\n"},
+        CheckCase{"ObjectOfArrays", R"({"x":[[1]]})",
+                  "(root): an object where the root array belongs: its member values are read as the elements, in "
+                  "name order\n/x: an array where an entry belongs: skipped\n0 entries read, 2 departures\n"},
+        CheckCase{"String", R"("f1")",
+                  "(root): a string where the root array belongs: read as its only element, which ends the "
+                  "reading: nothing is read\n0 entries read, 1 departure\n"}),
+    RowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Element, CheckFaceDelta,
+    testing::Values(
+        CheckCase{"ArraySkipped", R"([[1],{"a":[[1]]}])",
+                  "/0: an array where an entry belongs: skipped\n1 entry read, 1 departure\n"},
+        CheckCase{"EmptyObjectSkipped", R"([{"a":[[1]]},{}])",
+                  "/1: an empty object where an entry belongs: skipped\n1 entry read, 1 departure\n"},
+        CheckCase{"NumberEndsReading", R"([{"a":[[1]]},{"b":[]},7,{"c":[[2]]}])",
+                  "/2: a number where an entry belongs: reading ends here, 2 entries kept\n2 entries read, 1 "
+                  "departure\n"},
+        CheckCase{"SecondMember", R"([{"b":[[2]],"a":[[1]]}])",
+                  "/0/b: a second member of the element: its sets are read under \"a\"\n1 entry read, 1 "
+                  "departure\n"},
+        CheckCase{"RepeatedMember", R"([{"a":[[1]],"a":[[2]]}])",
+                  "/0: \"a\" given twice: the last one is read\n1 entry read, 1 departure\n"},
+        CheckCase{"EscapedNulCutsTheName", R"([{"a\u0000b":[[1]]}])",
+                  "/0/a\\x00b: the name holds a NUL byte: the key is cut to \"a\"\n1 entry read, 1 departure\n"}),
+    RowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    SetListSetAndIdentifier, CheckFaceDelta,
+    testing::Values(
+        CheckCase{"SetListOfNumbers", R"([{"a":[1,2]}])",
+                  "/0/a/0: a number where a set belongs: read as a set of it alone\n/0/a/1: a number where a set "
+                  "belongs: read as a set of it alone\n1 entry read, 2 departures\n"},
+        CheckCase{"SetListNumberAlone", R"([{"a":5}])",
+                  "/0/a: a number where a set list belongs: read as one set of it\n1 entry read, 1 departure\n"},
+        CheckCase{"SetListObject", R"([{"a":{"y":[2],"x":[1]}}])",
+                  "/0/a: an object where a set list belongs: its member values are read as the sets, in name "
+                  "order\n1 entry read, 1 departure\n"},
+        CheckCase{"SetListNull", R"([{"a":null}])", "/0/a: null where a set list belongs: no sets\n1 entry read, 1 departure\n"},
+        CheckCase{"SetListString", R"([{"a":"s"}])",
+                  "/0/a: a string where a set list belongs: read as one empty set\n1 entry read, 1 departure\n"},
+        CheckCase{"SetNull", R"([{"a":[null,[1]]}])",
+                  "/0/a/0: null where a set belongs: read as an empty set\n1 entry read, 1 departure\n"},
+        CheckCase{"SetBoolean", R"([{"a":[false]}])",
+                  "/0/a/0: a boolean where a set belongs: read as an empty set\n1 entry read, 1 departure\n"},
+        CheckCase{"IdentifierOfEveryWrongKind", R"([{"a":[[1,"s",true,null,[2],{}]]}])",
+                  "/0/a/0/1: a string where an identifier belongs: skipped\n"
+                  "/0/a/0/2: a boolean where an identifier belongs: skipped\n"
+                  "/0/a/0/3: null where an identifier belongs: skipped\n"
+                  "/0/a/0/4: an array where an identifier belongs: skipped\n"
+                  "/0/a/0/5: an object where an identifier belongs: skipped\n1 entry read, 5 departures\n"},
+        CheckCase{"NumbersThatAreNoInt", R"([{"x":[[1,2.9]]},{"k":[[4294967297,1e10,2.0]]}])",
+                  "/0/x/0/1: 2.9 is not an integer: read as 2\n"
+                  "/1/k/0/0: 4294967297 does not fit an int: read as 1\n"
+                  "/1/k/0/1: 1e10 does not fit an int: read as -2147483648\n"
+                  "/1/k/0/2: 2.0 is not written as an integer: read as 2\n2 entries read, 4 departures\n"}),
+    RowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CheckPhantom,
+    testing::Values(
+        CheckCase{"NoJson", "{",
+                  "text is no JSON: [json.exception.parse_error.101] parse error at line 1, column 2: syntax error "
+                  "while parsing object key - unexpected end of input; expected string literal (byte 2): the flag "
+                  "reads false\nflag read: false, 1 departure\n"},
+        CheckCase{"RootNotObject", "[true]",
+                  "(root): an array where the object belongs: the flag reads false\nflag read: false, 1 departure\n"},
+        CheckCase{"FlagMissing", "{}", "(root): no \"m_bPhantom\" member: the flag reads false\nflag read: false, 1 departure\n"},
+        CheckCase{"FlagNotBoolean", R"({"m_bPhantom":"true"})",
+                  "/m_bPhantom: a string where the flag belongs: the flag reads false\nflag read: false, 1 "
+                  "departure\n"},
+        CheckCase{"OtherMembersAndARepeatedFlag", R"({"a":1,"m_bPhantom":false,"m_bPhantom":true})",
+                  "/a: a member the reader does not read: passed over\n(root): \"m_bPhantom\" given twice: the last "
+                  "one is read\nflag read: true, 2 departures\n"},
+        CheckCase{"Whitespace", "{ \"m_bPhantom\": true }", kFormOnly + "flag read: true, no departures\n"}),
+    RowName);
+
+TEST(Check, PassesTheSamplesAndTheWritersOutputWithNoDeparture) {
+    EXPECT_EQ(Invoke({"check", "face-delta", "@samples/face-delta.json"}),
+              (Outcome{0, "4 entries read, no departures: exactly the writer's own form\n", ""}));
+    EXPECT_EQ(Invoke({"check", "phantom", "@samples/phantom.json"}),
+              (Outcome{0, "flag read: true, no departures: exactly the writer's own form\n", ""}));
+    EXPECT_EQ(Invoke({"check", "face-delta"}, "null"),
+              (Outcome{0, "0 entries read, no departures: exactly the writer's own form\n", ""}));
+    const oxel_test::Entries entries{{"f1", {{5, -7}, {}}}, {"f2", {}}, {"\"quoted\\\n\xC3\xA9", {{-2147483647 - 1}}}};
+    Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData written(oxel_test::ToHost(entries));
+    EXPECT_EQ(Invoke({"check", "face-delta"}, written.AsExtensionDataContent().Data().Value()).status, 0);
+}
+
+TEST(Check, GivesEachFileABlockAndTheWorstStatus) {
+    EXPECT_EQ(Invoke({"check", "phantom", "@samples/phantom.json", "-"}, "[]"),
+              (Outcome{3,
+                       tool_test::WithFolders("@samples/phantom.json:\n") +
+                           "flag read: true, no departures: exactly the writer's own form\n"
+                       "standard input:\n(root): an array where the object belongs: the flag reads false\n"
+                       "flag read: false, 1 departure\n",
+                       ""}));
+    EXPECT_EQ(Invoke({"check", "phantom", "-", "no-such-file.json"}, "[]").status, 1);
+}
+
+}  // namespace

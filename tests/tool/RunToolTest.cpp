@@ -1,0 +1,177 @@
+// oxel-extension-data's commands, options and errors, each row run through
+// the tool's entry function: what it prints on standard output and
+// standard error, and its exit status.
+#include "ToolRun.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tool_test::Outcome;
+using tool_test::Invoke;
+
+const std::string kUsageHint = "Run 'oxel-extension-data --help' for usage.\n";
+const std::string kSamplePrinted =
+    "\"f1\" [5 -7] []\n\"f2\"\n\"top \\\"lid\\\"\" [1 2 3] [-2147483648 2147483647]\n\"Fl\xC3\xA4" "che\\tA\" [42]\n";
+
+std::string FileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+struct ToolCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string in;
+    Outcome expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const ToolCase& row) { return out << row.name; }
+
+class Tool : public testing::TestWithParam<ToolCase> {};
+
+TEST_P(Tool, PrintsAndExitsAsExpected) {
+    const ToolCase& row = GetParam();
+    const Outcome expected{row.expected.status, tool_test::WithFolders(row.expected.out),
+                           tool_test::WithFolders(row.expected.err)};
+    EXPECT_EQ(Invoke(row.args, row.in), expected);
+}
+
+std::string RowName(const testing::TestParamInfo<ToolCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Read, Tool,
+    testing::Values(
+        ToolCase{"FaceDeltaSample", {"read", "face-delta", "@samples/face-delta.json"}, "", {0, kSamplePrinted, ""}},
+        ToolCase{"EveryKindOfIdentifier", {"read", "face-delta", "@data/identifiers.json"}, "",
+                 {0,
+                  "\"\" [0]\n\"a\\\"b\\\\c\"\n\"tab\\tnl\\ncr\\r\\x01\\x1F\\x7F\\x08\\x0C\" [1 -1]\n"
+                  "\"space and Fl\xC3\xA4" "che \xE2\x82\xAC \xF0\x9F\x98\x80\" []\n",
+                  ""}},
+        ToolCase{"StandardInputWithoutFile", {"read", "face-delta"}, R"([{"f1":[[5,-7],[]]},{"f2":[]}])",
+                 {0, "\"f1\" [5 -7] []\n\"f2\"\n", ""}},
+        ToolCase{"StandardInputForDash", {"read", "face-delta", "-"}, R"({"b":{"f1":[[1]]}})", {0, "\"f1\" [1]\n", ""}},
+        ToolCase{"EntriesKeptBeforeAMalformedElement", {"read", "face-delta"}, R"([{"a":[[1]]},7,{"b":[]}])",
+                 {0, "\"a\" [1]\n", ""}},
+        ToolCase{"NothingForTextThatIsNoJson", {"read", "face-delta"}, "not json", {0, "", ""}},
+        ToolCase{"PhantomSample", {"read", "phantom", "@samples/phantom.json"}, "", {0, "true\n", ""}},
+        ToolCase{"FalseForAFlagThatIsNoBoolean", {"read", "phantom"}, R"({"m_bPhantom":1})", {0, "false\n", ""}},
+        ToolCase{"JsonGivesTheWritersForm", {"read", "face-delta", "--json"}, " {\"x\": {\"b\":[ [1,2.5] ]}} \n",
+                 {0, "[{\"b\":[[1,2]]}]\n", ""}},
+        ToolCase{"JsonOfAnEmptyMapIsNull", {"--json", "read", "face-delta"}, "[]", {0, "null\n", ""}},
+        ToolCase{"JsonOfAPhantomFlag", {"read", "--json", "phantom"}, R"({ "m_bPhantom" : true })",
+                 {0, "{\"m_bPhantom\":true}\n", ""}},
+        ToolCase{"SeveralFilesEachHeadedByItsName",
+                 {"read", "phantom", "@samples/phantom.json", "-", "@samples/face-delta.json"}, "false",
+                 {0, "@samples/phantom.json:\ntrue\nstandard input:\nfalse\n@samples/face-delta.json:\nfalse\n", ""}},
+        ToolCase{"ANulByteEndsTheText", {"read", "phantom"}, std::string("{\"m_bPhantom\":true}\0x", 21),
+                 {0, "true\n",
+                  "oxel-extension-data: standard input: byte 19: the text ends at a NUL byte: the rest is not "
+                  "read\n"}},
+        ToolCase{"OneLineEndIsNoPartOfTheText", {"read", "--json", "face-delta"}, "null\r\n", {0, "null\n", ""}}),
+    RowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Write, Tool,
+    testing::Values(
+        ToolCase{"FaceDeltaOfThePrintedMap", {"write", "face-delta"}, "\"f1\" [5 -7] []\n\"f2\"\n",
+                 {0, "[{\"f1\":[[5,-7],[]]},{\"f2\":[]}]\n", ""}},
+        ToolCase{"NullForNoEntries", {"write", "face-delta"}, "", {0, "null\n", ""}},
+        ToolCase{"PhantomTrue", {"write", "phantom", "true"}, "", {0, "{\"m_bPhantom\":true}\n", ""}},
+        ToolCase{"PhantomFalse", {"write", "phantom", "false"}, "", {0, "{\"m_bPhantom\":false}\n", ""}},
+        ToolCase{"BadPrintedFormNamesTheFileAndLine", {"write", "face-delta", "@data/bad-printed-form.txt"}, "",
+                 {1, "", "oxel-extension-data: @data/bad-printed-form.txt: line 2: a set is not closed by ']'\n"}},
+        ToolCase{"BadPrintedFormOnStandardInput", {"write", "face-delta"}, "f1 [1]\n",
+                 {1, "", "oxel-extension-data: standard input: line 1: expected '\"' to open the face data identifier\n"}},
+        ToolCase{"WritersUtf8ErrorNamesTheIdentifiersLine", {"write", "face-delta"}, "\"ok\" [1]\n\n\"\\xFF\" [2]\n",
+                 {1, "",
+                  "oxel-extension-data: standard input: line 3: the library's writer refused the map: "
+                  "[json.exception.type_error.316] invalid UTF-8 byte at index 0: 0xFF\n"}}),
+    RowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Tool,
+    testing::Values(
+        ToolCase{"TypeIds", {"type-ids"}, "",
+                 {0,
+                  "26C45EC8-C6DA-4836-90A9-C50421B25686 stamped kExtensionData_PhantomObject2\n"
+                  "DF592103-ECD0-4312-A2CC-2E527358641E stamped kExtensionData_FaceDeltaDataIdToPersistentIdMap\n"
+                  "1B6368C8-95C0-488F-B2B9-F43D1AB212C2 published "
+                  "Oxel::ProcessorExtensionDataTypeIds::kExtensionData_EnableZentDeepCopy\n"
+                  "C5CF904D-D9EE-4B17-9FFD-189E196C0945 published "
+                  "FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId()\n",
+                  ""}},
+        ToolCase{"Version", {"--version"}, "",
+                 {0,
+                  std::string("oxel-extension-data 1.0.0\noxel_processor_extension_data 1.0.0\nnlohmann json ") +
+                      std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." + std::to_string(NLOHMANN_JSON_VERSION_MINOR) +
+                      "." + std::to_string(NLOHMANN_JSON_VERSION_PATCH) + "\n",
+                  ""}},
+        ToolCase{"OptionsEndAtDoubleDash", {"read", "phantom", "--", "--json"}, "",
+                 {1, "", "oxel-extension-data: cannot read '--json': no such file\n"}}),
+    RowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, Tool,
+    testing::Values(
+        ToolCase{"NoSuchFile", {"read", "phantom", "no-such-file.json"}, "",
+                 {1, "", "oxel-extension-data: cannot read 'no-such-file.json': no such file\n"}},
+        ToolCase{"InputIsADirectory", {"read", "face-delta", "@data/."}, "",
+                 {1, "", "oxel-extension-data: cannot read '@data/.': it is a directory\n"}},
+        ToolCase{"AnUnreadableFileAmongOthers", {"read", "phantom", "no-such-file.json", "@samples/phantom.json"}, "",
+                 {1, "no-such-file.json:\n@samples/phantom.json:\ntrue\n",
+                  "oxel-extension-data: cannot read 'no-such-file.json': no such file\n"}},
+        ToolCase{"NoCommand", {}, "", {2, "", "oxel-extension-data: no command given\n" + kUsageHint}},
+        ToolCase{"UnknownCommand", {"frobnicate"}, "",
+                 {2, "", "oxel-extension-data: unknown command 'frobnicate'\n" + kUsageHint}},
+        ToolCase{"UnknownOption", {"read", "phantom", "--fast"}, "",
+                 {2, "", "oxel-extension-data: unknown option '--fast'\n" + kUsageHint}},
+        ToolCase{"UnknownKind", {"read", "flag"}, "",
+                 {2, "", "oxel-extension-data: read: unknown kind 'flag' (expected phantom or face-delta)\n" + kUsageHint}},
+        ToolCase{"MissingKind", {"write"}, "",
+                 {2, "", "oxel-extension-data: write: expected phantom or face-delta\n" + kUsageHint}},
+        ToolCase{"PhantomFlagThatIsNeitherTrueNorFalse", {"write", "phantom", "yes"}, "",
+                 {2, "", "oxel-extension-data: write phantom: expected true or false, not 'yes'\n" + kUsageHint}},
+        ToolCase{"ExtraArgument", {"write", "face-delta", "a.txt", "b.txt"}, "",
+                 {2, "", "oxel-extension-data: write face-delta: unexpected argument 'b.txt'\n" + kUsageHint}},
+        ToolCase{"JsonWithAnotherCommand", {"write", "--json", "phantom", "true"}, "",
+                 {2, "", "oxel-extension-data: --json goes with read only\n" + kUsageHint}}),
+    RowName);
+
+TEST(Tool, HelpDescribesEveryCommandAndTheEmptyMap) {
+    const Outcome help = Invoke({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("Usage: oxel-extension-data [option...] <command>", 0), 0u);
+    for (const char* mentioned : {"read phantom", "read face-delta", "check phantom|face-delta", "write phantom",
+                                  "write face-delta", "type-ids", "--json", "--version", "its data\ntext is null"}) {
+        EXPECT_NE(help.out.find(mentioned), std::string::npos) << mentioned;
+    }
+    EXPECT_EQ(Invoke({"read", "-h", "phantom"}).out, help.out);
+}
+
+// What read prints, write turns back into the same data text; what read
+// --json prints, read reads as the same map.
+TEST(Tool, RoundTripsThroughThePrintedFormAndTheDataText) {
+    for (const std::string& file : {tool_test::SamplesDir() + "/face-delta.json", tool_test::DataDir() + "/identifiers.json"}) {
+        SCOPED_TRACE(file);
+        const Outcome printed = Invoke({"read", "face-delta", file});
+        ASSERT_EQ(printed.status, 0);
+        EXPECT_EQ(Invoke({"write", "face-delta"}, printed.out), (Outcome{0, FileText(file), ""}));
+        const Outcome canonical = Invoke({"read", "face-delta", "--json", file});
+        EXPECT_EQ(canonical.out, FileText(file));
+        EXPECT_EQ(Invoke({"read", "face-delta", "-"}, canonical.out).out, printed.out);
+    }
+    EXPECT_EQ(Invoke({"write", "face-delta"}, Invoke({"read", "face-delta"}, "null").out).out, "null\n");
+    EXPECT_EQ(Invoke({"read", "phantom"}, Invoke({"write", "phantom", "true"}).out).out, "true\n");
+}
+
+}  // namespace

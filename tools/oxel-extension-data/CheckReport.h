@@ -1,0 +1,33 @@
+// What check says of one data text: read as the library's reader reads it,
+// with the reader's own notes of every place that departs from the writer's
+// form, and compared with what the writer makes of what was read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace oxel_tool {
+
+struct CheckLine {
+    std::string text;
+    // Whether the library's reader consults the host's assertion switch
+    // at this place.
+    bool consultsAssertionSwitch;
+};
+
+struct CheckReport {
+    // The departures, in the order the reader meets them; then, when the
+    // text departs in its form alone, a line that says so.
+    std::vector<CheckLine> lines;
+    // What was read and how many departures were found.
+    std::string summary;
+    // 0 when the text is exactly the writer's for what was read, else 3.
+    int status = 0;
+};
+
+// `bytes` as a data text of each kind; a host string ends at its first
+// NUL, so the rest is not read.
+CheckReport CheckFaceDeltaText(const std::string& bytes);
+CheckReport CheckPhantomText(const std::string& bytes);
+
+}  // namespace oxel_tool

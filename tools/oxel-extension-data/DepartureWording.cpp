@@ -1,0 +1,122 @@
+#include "DepartureWording.h"
+
+#include "IdentifierEscaping.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace oxel_tool {
+namespace {
+
+using Oxel::Payload::JsonKind;
+using Oxel::PersistentIdExtensionData::FaceDeltaLevel;
+using Oxel::PersistentIdExtensionData::FaceDeltaNote;
+using Oxel::PersistentIdExtensionData::FaceDeltaNoteKind;
+using Oxel::PhantomTagExtensionData::PhantomNote;
+using Oxel::PhantomTagExtensionData::PhantomNoteKind;
+
+std::string KindText(JsonKind kind) {
+    switch (kind) {
+        case JsonKind::kNull: return "null";
+        case JsonKind::kBoolean: return "a boolean";
+        case JsonKind::kNumber: return "a number";
+        case JsonKind::kString: return "a string";
+        case JsonKind::kArray: return "an array";
+        case JsonKind::kObject: return "an object";
+    }
+    return "a value";
+}
+
+std::string Ordinal(int place) {
+    switch (place) {
+        case 2: return "a second";
+        case 3: return "a third";
+        default: return "member " + std::to_string(place) + ", another";
+    }
+}
+
+std::string Times(int count) { return count == 2 ? "twice" : std::to_string(count) + " times"; }
+
+std::string Entries(std::size_t count) { return std::to_string(count) + (count == 1 ? " entry" : " entries"); }
+
+// A number written with a fraction or an exponent, or too large for 64
+// bits, as the reader takes it.
+std::string TruncatedNumber(const FaceDeltaNote& note) {
+    const double value = std::strtod(note.text.c_str(), nullptr);
+    const std::string readAs = ": read as " + std::to_string(note.id);
+    if (value != std::trunc(value)) return note.text + " is not an integer" + readAs;
+    if (!(value > -2147483649.0 && value < 2147483648.0)) return note.text + " does not fit an int" + readAs;
+    return note.text + " is not written as an integer" + readAs;
+}
+
+std::string FaceDeltaWhat(const FaceDeltaNote& note, std::size_t entriesKept) {
+    const std::string kind = KindText(note.value);
+    const bool inSetList = note.level == FaceDeltaLevel::kSetList;
+    switch (note.kind) {
+        case FaceDeltaNoteKind::kElementSkipped:
+            return (note.value == JsonKind::kObject ? std::string("an empty object") : kind) +
+                   " where an entry belongs: skipped";
+        case FaceDeltaNoteKind::kReadingEnds:
+            if (note.level == FaceDeltaLevel::kRoot) {
+                return kind + " where the root array belongs: read as its only element, which ends the reading: "
+                              "nothing is read";
+            }
+            return kind + " where an entry belongs: reading ends here, " + Entries(entriesKept) + " kept";
+        case FaceDeltaNoteKind::kCandidateSkipped:
+            if (note.level == FaceDeltaLevel::kSetList) return kind + " where a set list belongs: read as one empty set";
+            if (note.level == FaceDeltaLevel::kSet) return kind + " where a set belongs: read as an empty set";
+            return kind + " where an identifier belongs: skipped";
+        case FaceDeltaNoteKind::kRootObject:
+            return "an object where the root array belongs: its member values are read as the elements, in name order";
+        case FaceDeltaNoteKind::kObjectRead:
+            return inSetList ? "an object where a set list belongs: its member values are read as the sets, in name order"
+                             : "an object where a set belongs: its member values are read as its identifiers, in "
+                               "name order";
+        case FaceDeltaNoteKind::kNullRead:
+            return inSetList ? "null where a set list belongs: no sets" : "null where a set belongs: read as an empty set";
+        case FaceDeltaNoteKind::kNumberAlone:
+            return inSetList ? "a number where a set list belongs: read as one set of it"
+                             : "a number where a set belongs: read as a set of it alone";
+        case FaceDeltaNoteKind::kOtherMember:
+            return Ordinal(note.id) + " member of the element: its sets are read under " + QuoteIdentifier(note.text);
+        case FaceDeltaNoteKind::kNameRepeated:
+            return QuoteIdentifier(note.text) + " given " + Times(note.id) + ": the last one is read";
+        case FaceDeltaNoteKind::kKeyCut:
+            return "the name holds a NUL byte: the key is cut to " + QuoteIdentifier(note.text);
+        case FaceDeltaNoteKind::kIdWrapped:
+            return note.text + " does not fit an int: read as " + std::to_string(note.id);
+        case FaceDeltaNoteKind::kIdTruncated:
+            return TruncatedNumber(note);
+    }
+    return "a departure";
+}
+
+std::string PhantomWhat(const PhantomNote& note) {
+    switch (note.kind) {
+        case PhantomNoteKind::kRootNotObject: return KindText(note.value) + " where the object belongs: the flag reads false";
+        case PhantomNoteKind::kFlagMissing: return "no \"m_bPhantom\" member: the flag reads false";
+        case PhantomNoteKind::kFlagNotBoolean:
+            return KindText(note.value) + " where the flag belongs: the flag reads false";
+        case PhantomNoteKind::kFlagRepeated:
+            return "\"m_bPhantom\" given " + Times(static_cast<int>(note.count)) + ": the last one is read";
+        case PhantomNoteKind::kOtherMember: return "a member the reader does not read: passed over";
+    }
+    return "a departure";
+}
+
+}  // namespace
+
+std::string PlaceText(const std::string& pointer) {
+    if (pointer.empty()) return "(root)";
+    const std::string quoted = QuoteIdentifier(pointer);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+std::string DescribeNote(const FaceDeltaNote& note, std::size_t entriesKept) {
+    return PlaceText(note.place) + ": " + FaceDeltaWhat(note, entriesKept);
+}
+
+std::string DescribeNote(const PhantomNote& note) { return PlaceText(note.place) + ": " + PhantomWhat(note); }
+
+}  // namespace oxel_tool

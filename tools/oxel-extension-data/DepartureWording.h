@@ -1,0 +1,22 @@
+// How check words what the library's readers tell of a data text: one line
+// per note, "<place>: <what stands there>: <what the reader does>".
+#pragma once
+
+#include "persistent_id/FaceDeltaNotes.h"
+#include "phantom_tag/PhantomNotes.h"
+
+#include <cstddef>
+#include <string>
+
+namespace oxel_tool {
+
+// A JSON Pointer as check prints it: "(root)" for the whole text, and the
+// printed form's escapes for control characters and backslashes.
+std::string PlaceText(const std::string& pointer);
+
+// `entriesKept` is the number of entries in the map when the reader met the
+// note (the entries a reading that ends there keeps).
+std::string DescribeNote(const Oxel::PersistentIdExtensionData::FaceDeltaNote& note, std::size_t entriesKept);
+std::string DescribeNote(const Oxel::PhantomTagExtensionData::PhantomNote& note);
+
+}  // namespace oxel_tool
