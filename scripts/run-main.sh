@@ -23,3 +23,7 @@ show read phantom samples/phantom.json
 show read face-delta samples/face-delta.json
 "$tool" read face-delta samples/face-delta.json >build/release/face-delta.txt
 show write face-delta build/release/face-delta.txt
+show check face-delta samples/face-delta.json
+# A stored text that departs from the writer's form: check exits 3.
+printf '{"x":{"b":[[1,"s",4294967297]],"a":[[2.5]]},"y":7}' >build/release/foreign.json
+show check face-delta build/release/foreign.json || true

@@ -8,6 +8,22 @@
 // order, mapping the identifier to an array of arrays of integers, e.g.
 // [{"f1":[[5,-7],[]]},{"f2":[]}]; a map without entries is written null.
 //
+// The reader takes any JSON text and walks every value as nlohmann json
+// iterates it: array elements in order, object member values in byte order
+// of their names (a repeated name keeping its last value), null as nothing,
+// any other value as itself once. So a root object's member values are the
+// elements; an element that is an object gives one entry, keyed by its first
+// name (cut at an escaped NUL), with the sets of all its member values; an
+// element that is an array, or an empty object, is skipped; any other element
+// ends the reading, the entries before it kept. Each item of an entry's value
+// is a set, each item of a set an identifier candidate: a number is read as
+// an int (an integer by its low 32 bits, any other number truncated toward
+// zero, -2147483648 beyond int's range), anything else is skipped, whatever
+// it holds. Text that is no JSON gives an empty map. Skips and the end of the
+// reading each consult the host's assertion switch once, as does text that
+// is no JSON; depth plays no part. The inspection tool's check command names
+// each such place.
+//
 // Objects share no mutable state: different objects may be used on different
 // threads at once, and the const accessor and AsExtensionDataContent(), which
 // only reads, may run concurrently on one object.
