@@ -176,7 +176,7 @@ void Walk::EndReading(JsonKind kind) {
 }
 
 void Walk::AddId(int id, const NumberNote& note) {
-    if (note.text != nullptr) Note(note.kind, JsonKind::kNumber, m_depth, *note.text, id);
+    if (m_notes != nullptr && note.text != nullptr) Note(note.kind, JsonKind::kNumber, m_depth, *note.text, id);
     m_buffer.AddId(id);
 }
 
