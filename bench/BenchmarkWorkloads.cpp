@@ -25,6 +25,9 @@ std::string ProblemsOf(const FaceDeltaWorkload& workload) {
         return "our reader read other entries from the foreign text";
     }
     if (!SaxParseWithEmptyHandler(workload.foreignText)) return "the foreign text is no JSON";
+    if (ReadForeignFaceDeltaWithJsonAlone(workload.foreignText) != workload.entries) {
+        return "the JSON library alone read other entries from the foreign text";
+    }
     return {};
 }
 

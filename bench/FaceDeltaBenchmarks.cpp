@@ -2,8 +2,9 @@
 // one entry to a large model's million. Each timed iteration does the whole
 // job a processor asks for, result's destruction included, on both sides.
 // Beside them, as limits: the host's own operations alone (Host), the JSON
-// library's SAX parser with a handler that does nothing (Sax), and strlen
-// of the text (Strlen).
+// library's SAX parser with a handler that does nothing (Sax), its parse of
+// the text into a document that is destroyed (Parse), and strlen of the text
+// (Strlen).
 #include "BenchmarkWorkloads.h"
 #include "HostOnly.h"
 #include "JsonFloor.h"
@@ -126,6 +127,15 @@ void FaceDeltaReadForeignOurs(benchmark::State& state) {
 
 void FaceDeltaReadForeignFloor(benchmark::State& state) {
     const FaceDeltaWorkload& workload = WorkloadFor(state);
+    for (auto _ : state) {
+        Entries entries = ReadForeignFaceDeltaWithJsonAlone(workload.foreignText);
+        benchmark::DoNotOptimize(entries);
+    }
+    ReportWork(state, workload, workload.foreignText);
+}
+
+void FaceDeltaReadForeignParse(benchmark::State& state) {
+    const FaceDeltaWorkload& workload = WorkloadFor(state);
     for (auto _ : state) benchmark::DoNotOptimize(ParseWithJsonAlone(workload.foreignText));
     ReportWork(state, workload, workload.foreignText);
 }
@@ -150,6 +160,7 @@ BENCHMARK(FaceDeltaReadSax)->Name("FaceDeltaRead/Sax")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaReadStrlen)->Name("FaceDeltaRead/Strlen")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaReadForeignOurs)->Name("FaceDeltaReadForeign/Ours")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaReadForeignFloor)->Name("FaceDeltaReadForeign/Floor")->Apply(FaceDeltaSizes);
+BENCHMARK(FaceDeltaReadForeignParse)->Name("FaceDeltaReadForeign/Parse")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaReadForeignSax)->Name("FaceDeltaReadForeign/Sax")->Apply(FaceDeltaSizes);
 
 }  // namespace

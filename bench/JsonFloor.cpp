@@ -42,6 +42,19 @@ std::string ForeignFaceDeltaText(const Entries& entries) {
     return root.dump(2);
 }
 
+Entries ReadForeignFaceDeltaWithJsonAlone(const std::string& text) {
+    const json root = json::parse(text);
+    Entries entries;
+    entries.reserve(root.size());
+    for (const json& element : root) {
+        const auto member = element.begin();
+        SetList sets;
+        for (const json& set : member.value()) sets.push_back(set.get<IdSet>());
+        entries.emplace_back(member.key(), std::move(sets));
+    }
+    return entries;
+}
+
 std::size_t ParseWithJsonAlone(const std::string& text) { return json::parse(text).size(); }
 
 namespace {

@@ -24,6 +24,11 @@ Entries ReadFaceDeltaWithJsonAlone(const std::string& text);
 // put the members into name order; it reads as the same map.
 std::string ForeignFaceDeltaText(const Entries& entries);
 
+// Parses a foreign text and walks it into plain containers, each set
+// list's member values in name order, as a careful programmer would read
+// that layout with the library alone.
+Entries ReadForeignFaceDeltaWithJsonAlone(const std::string& text);
+
 // The JSON library alone at its cheapest: the text parsed into a document
 // that is then destroyed. Returns the root's size.
 std::size_t ParseWithJsonAlone(const std::string& text);

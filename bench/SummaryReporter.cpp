@@ -93,12 +93,13 @@ void SummaryReporter::Finalize() {
     std::ostream& out = GetOutputStream();
     // Per job, the cost per entry of each side at each size, for the growth lines.
     std::map<std::string, std::map<long long, std::map<std::string, double>>> perEntry;
-    char line[320];
+    char line[360];
     out << "\nMedian wall time of one record. floor: the JSON library alone; host: the host's own operations "
-           "alone;\nsax: the JSON library's SAX parser with an empty handler; strlen: strlen of the text\n";
-    std::snprintf(line, sizeof line, "%-20s %8s %11s %10s %10s %10s %10s %9s %9s %10s %10s\n", "job", "entries",
-                  "text bytes", "ours", "floor", "ours/floor", "host", "ours/host", "sax/floor", "strlen/fl",
-                  "ours MiB/s");
+           "alone;\nsax: the JSON library's SAX parser with an empty handler; parse: its parse into a document "
+           "alone;\nstrlen: strlen of the text\n";
+    std::snprintf(line, sizeof line, "%-20s %8s %11s %10s %10s %10s %10s %9s %9s %9s %9s %10s\n", "job", "entries",
+                  "text bytes", "ours", "floor", "ours/floor", "host", "ours/host", "sax/floor", "parse/fl",
+                  "strlen/fl", "ours MiB/s");
     out << line;
     for (const auto& [key, sides] : m_measured) {
         const auto side = [&sides](const char* name) {
@@ -114,11 +115,11 @@ void SummaryReporter::Finalize() {
             if (side(name) > 0) perEntry[key.first][key.second][name] = side(name) / entries;
         }
         const double textBytes = sides.find("Ours")->second.textBytes;
-        std::snprintf(line, sizeof line, "%-20s %8lld %11.0f %10s %10s %10s %10s %9s %9s %10s %10.1f\n",
+        std::snprintf(line, sizeof line, "%-20s %8lld %11.0f %10s %10s %10s %10s %9s %9s %9s %9s %10.1f\n",
                       key.first.c_str(), key.second, textBytes, Duration(ours).c_str(), Duration(floor).c_str(),
                       Ratio(ours, floor).c_str(), MaybeDuration(host).c_str(), Ratio(ours, host).c_str(),
-                      Ratio(side("Sax"), floor).c_str(), Ratio(side("Strlen"), floor).c_str(),
-                      textBytes / ours / (1024.0 * 1024.0));
+                      Ratio(side("Sax"), floor).c_str(), Ratio(side("Parse"), floor).c_str(),
+                      Ratio(side("Strlen"), floor).c_str(), textBytes / ours / (1024.0 * 1024.0));
         out << line;
     }
     for (const auto& [job, sizes] : perEntry) {

@@ -28,29 +28,47 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes `value` in decimal at `out`, two digits at a time from the end,
-// and returns the end of what was written.
+// The two digits of `pair` (below 100) at `out`.
+void WritePair(char* out, std::uint32_t pair) noexcept { std::memcpy(out, kDigitPairs + 2 * pair, 2); }
+
+// The eight digits of `magnitude` (below 10^8), leading zeros included.
+void WriteEightDigits(char* out, std::uint32_t magnitude) noexcept {
+    const std::uint32_t high = magnitude / 10000;
+    const std::uint32_t low = magnitude % 10000;
+    WritePair(out, high / 100);
+    WritePair(out + 2, high % 100);
+    WritePair(out + 4, low / 100);
+    WritePair(out + 6, low % 100);
+}
+
+// Writes `value` in decimal at `out` and returns the end of what was
+// written. Up to eight digits are made at once, without a loop or a branch
+// to guess, then moved into place past their leading zeros; the eight bytes
+// moved may run past the digits, into room the caller reserved.
 char* WriteDecimal(char* out, int value) noexcept {
     std::uint32_t magnitude = static_cast<std::uint32_t>(value);
     if (value < 0) {
         *out++ = '-';
         magnitude = 0u - magnitude;
     }
-    char digits[kIntChars];
-    char* first = digits + sizeof digits;
-    while (magnitude >= 100) {
-        first -= 2;
-        std::memcpy(first, kDigitPairs + 2 * (magnitude % 100), 2);
-        magnitude /= 100;
+    constexpr std::uint32_t kEightDigits = 100000000u;
+    if (magnitude >= kEightDigits) {
+        const std::uint32_t top = magnitude / kEightDigits;
+        if (top >= 10) {
+            WritePair(out, top);
+            out += 2;
+        } else {
+            *out++ = static_cast<char>('0' + top);
+        }
+        WriteEightDigits(out, magnitude % kEightDigits);
+        return out + 8;
     }
-    if (magnitude >= 10) {
-        first -= 2;
-        std::memcpy(first, kDigitPairs + 2 * magnitude, 2);
-    } else {
-        *--first = static_cast<char>('0' + magnitude);
-    }
-    const auto length = static_cast<std::size_t>(digits + sizeof digits - first);
-    std::memcpy(out, first, length);
+    char digits[16] = {};
+    WriteEightDigits(digits, magnitude);
+    const std::size_t length = std::size_t{1} + (magnitude >= 10u) + (magnitude >= 100u) + (magnitude >= 1000u) +
+                               (magnitude >= 10000u) + (magnitude >= 100000u) + (magnitude >= 1000000u) +
+                               (magnitude >= 10000000u);
+    std::memcpy(out, digits + 8 - length, 8);
     return out + length;
 }
 

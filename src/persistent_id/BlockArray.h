@@ -47,15 +47,29 @@ public:
         m_blockEnd = last + kBlockElements;
     }
 
-    // Appends values [begin, end) of a copy taken with CopyOut.
+    // Appends values [begin, end) of a copy taken with CopyOut; at once
+    // when they fit the last block, as they mostly do.
     void Append(const std::vector<T>& values, std::size_t begin, std::size_t end) {
+        const std::size_t count = end - begin;
+        if (count != 0 && static_cast<std::size_t>(m_blockEnd - m_next) >= count) {
+            std::memcpy(m_next, values.data() + begin, count * sizeof(T));
+            m_next += count;
+            return;
+        }
         for (std::size_t i = begin; i < end; ++i) PushBack(values[i]);
     }
 
-    // Values [from, Size()) into `values`, in order.
+    // Values [from, Size()) into `values`, in order; at once when they lie
+    // in the last block.
     void CopyOut(std::size_t from, std::vector<T>& values) const {
         values.clear();
         const std::size_t size = Size();
+        if (size == from) return;
+        if (from >> kBlockBits == (size - 1) >> kBlockBits) {
+            const T* first = m_blocks.back().get() + (from & (kBlockElements - 1));
+            values.assign(first, static_cast<const T*>(m_next));
+            return;
+        }
         values.reserve(size - from);
         for (std::size_t i = from; i < size; ++i) values.push_back((*this)[i]);
     }

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstddef>
 #include <exception>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,28 @@ TEST(CompactText, WritesIntegersInPlainDecimal) {
         text.Append(',');
     }
     EXPECT_EQ(Taken(text), "0,7,-7,10,-100,2147483647,-2147483648,");
+}
+
+// Every digit count and sign, on both sides of each power of ten, and a
+// spread of other values: what std::to_string writes.
+TEST(CompactText, WritesEveryIntAsToStringDoes) {
+    std::vector<int> values{INT_MIN, INT_MIN + 1, INT_MAX, INT_MAX - 1};
+    for (long long power = 1; power <= 1000000000LL; power *= 10) {
+        for (const long long near : {power - 1, power, power + 1}) {
+            values.push_back(static_cast<int>(near));
+            values.push_back(static_cast<int>(-near));
+        }
+    }
+    std::mt19937 engine(7u);
+    for (int i = 0; i < 100000; ++i) values.push_back(static_cast<int>(engine() % 2000000000u) - 1000000000);
+    CompactText text(0);
+    std::string expected;
+    for (const int value : values) {
+        text.AppendInt(value);
+        text.Append(' ');
+        expected += std::to_string(value) + ' ';
+    }
+    EXPECT_TRUE(Taken(text) == expected);
 }
 
 TEST(CompactText, GivesAnEmptyTextWhenNothingWasAppended) {
