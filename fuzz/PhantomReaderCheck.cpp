@@ -56,7 +56,7 @@ std::string Check(const std::string& input) {
     const std::optional<bool> noted = Oxel::PhantomTagExtensionData::ReadPhantomFlagText(text, text + std::strlen(text), &notes);
     std::size_t switchNotes = 0;
     for (const auto& note : notes.notes) switchNotes += note.ConsultsAssertionSwitch() ? 1 : 0;
-    if (!notes.parseError.empty()) ++switchNotes;
+    if (notes.parseFailure.Failed()) ++switchNotes;
     if (switchNotes != asserts) return "the notes consult the assertion switch " + std::to_string(switchNotes) + " times";
     if (noted != stated) return "the walk with notes read another flag";
     const Oxel::ExtensionDataContent written = phantom.AsExtensionDataContent();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "payload/JsonKind.h"
+#include "payload/ParseFailure.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -72,10 +73,8 @@ public:
     }
     const FaceDeltaNote& operator[](std::uint32_t index) const noexcept { return m_notes[index]; }
 
-    // For a text that is no JSON: the JSON library's message and the byte
-    // it stopped at.
-    std::string parseError;
-    std::size_t parseErrorByte = 0;
+    // For a text that is no JSON: why, as the JSON library tells it.
+    Payload::ParseFailure parseFailure;
 
 private:
     std::vector<FaceDeltaNote> m_notes;

@@ -71,10 +71,7 @@ public:
     }
     template <class Exception>
     bool parse_error(std::size_t position, const std::string& /*token*/, const Exception& error) {
-        if (m_notes != nullptr) {
-            m_notes->parseError = error.what();
-            m_notes->parseErrorByte = position;
-        }
+        if (m_notes != nullptr) m_notes->parseFailure.Note(position, error);
         return false;
     }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "payload/JsonKind.h"
+#include "payload/ParseFailure.h"
 
 #include <cstddef>
 #include <string>
@@ -43,10 +44,8 @@ struct PhantomNote {
 struct PhantomNotes {
     // In the order the reader meets them.
     std::vector<PhantomNote> notes;
-    // For a text that is no JSON: the JSON library's message and the byte
-    // it stopped at.
-    std::string parseError;
-    std::size_t parseErrorByte = 0;
+    // For a text that is no JSON: why, as the JSON library tells it.
+    Payload::ParseFailure parseFailure;
 };
 
 }  // namespace PhantomTagExtensionData

@@ -132,10 +132,10 @@ TEST(FaceDeltaNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
     FaceDeltaNotes notes;
     const std::string text = R"([{"a":[[1]]}] x)";
     EXPECT_FALSE(ReadFaceDeltaText(text.data(), text.data() + text.size(), buffer, &notes));
-    EXPECT_EQ(notes.parseError,
+    EXPECT_EQ(notes.parseFailure.message,
               "[json.exception.parse_error.101] parse error at line 1, column 15: syntax error while parsing value - "
               "invalid literal; last read: '1]]}] x'; expected end of input");
-    EXPECT_EQ(notes.parseErrorByte, 15u);
+    EXPECT_EQ(notes.parseFailure.byte, 15u);
 }
 
 // The notes that consult the switch are the library reader's calls of it,

@@ -88,10 +88,10 @@ TEST(PhantomFlagNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
     PhantomNotes notes;
     const std::string text = R"({"m_bPhantom":tru})";
     EXPECT_EQ(ReadPhantomFlagText(text.data(), text.data() + text.size(), &notes), std::nullopt);
-    EXPECT_EQ(notes.parseError,
+    EXPECT_EQ(notes.parseFailure.message,
               "[json.exception.parse_error.101] parse error at line 1, column 18: syntax error while parsing value - "
               "invalid literal; last read: '\"m_bPhantom\":tru}'");
-    EXPECT_EQ(notes.parseErrorByte, 18u);
+    EXPECT_EQ(notes.parseFailure.byte, 18u);
     EXPECT_TRUE(notes.notes.empty());
 }
 

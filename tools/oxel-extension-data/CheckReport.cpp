@@ -29,8 +29,8 @@ std::string HostText(const std::string& bytes, CheckReport& report) {
     return bytes.substr(0, nul);
 }
 
-std::string NoJsonLine(const std::string& message, std::size_t byte, const char* outcome) {
-    return "text is no JSON: " + message + " (byte " + std::to_string(byte) + "): " + outcome;
+std::string NoJsonLine(const Oxel::Payload::ParseFailure& failure, const char* outcome) {
+    return "text is no JSON: " + failure.message + " (byte " + std::to_string(failure.byte) + "): " + outcome;
 }
 
 std::string Departures(std::size_t count) {
@@ -62,7 +62,7 @@ CheckReport CheckFaceDeltaText(const std::string& bytes) {
     FaceDeltaBuffer buffer;
     FaceDeltaNotes notes;
     if (!ReadFaceDeltaText(text.c_str(), text.c_str() + text.size(), buffer, &notes)) {
-        report.lines.push_back(CheckLine{NoJsonLine(notes.parseError, notes.parseErrorByte, "nothing is read"), true});
+        report.lines.push_back(CheckLine{NoJsonLine(notes.parseFailure, "nothing is read"), true});
         Conclude(report, bytes, "null", "0 entries read");
         return report;
     }
@@ -93,9 +93,8 @@ CheckReport CheckPhantomText(const std::string& bytes) {
     const std::string text = HostText(bytes, report);
     PhantomNotes notes;
     const std::optional<bool> flag = ReadPhantomFlagText(text.c_str(), text.c_str() + text.size(), &notes);
-    if (!notes.parseError.empty()) {
-        report.lines.push_back(
-            CheckLine{NoJsonLine(notes.parseError, notes.parseErrorByte, "the flag reads false"), true});
+    if (notes.parseFailure.Failed()) {
+        report.lines.push_back(CheckLine{NoJsonLine(notes.parseFailure, "the flag reads false"), true});
     }
     for (const PhantomNote& note : notes.notes) {
         report.lines.push_back(CheckLine{DescribeNote(note), note.ConsultsAssertionSwitch()});
