@@ -3,7 +3,7 @@
 // order the reader meets them; exactly those that consult the assertion
 // switch are the library reader's calls of it.
 #include "FilledBuffer.h"
-#include "HostValues.h"
+#include <oxel_test/HostValues.h>
 
 #include "persistent_id/FaceDeltaNotes.h"
 #include "persistent_id/FaceDeltaText.h"

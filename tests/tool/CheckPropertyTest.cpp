@@ -3,7 +3,7 @@
 // library's reader makes, over the fuzz seeds and 10,000 generated texts.
 #include "CheckReport.h"
 
-#include <HostValues.h>
+#include <oxel_test/HostValues.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 #include <oxel/PhantomTagExtensionData.h>
