@@ -17,19 +17,23 @@ endif()
 # property OXEL_LEFT_OUT_TESTS for the configure summary.
 
 # oxel_add_test(name SOURCES ... [LIBRARIES ...] [INCLUDES ...] [INTERNAL]
-#               [STAND_IN]): a GoogleTest program, linking the shared test
-# support, LIBRARIES, and seeing INCLUDES besides. Public API tests link the
-# real shared library; INTERNAL ones link the library's objects so that they
-# can reach hidden code. STAND_IN programs link the stand-in's part of the
-# test support and its controls; without the stand-in they are left out.
+#               [STAND_IN] [UNDER_TEST target]): a GoogleTest program,
+# linking the shared test support, LIBRARIES, and seeing INCLUDES besides.
+# Public API tests link the real shared library; INTERNAL ones link the
+# library's objects so that they can reach hidden code; UNDER_TEST names
+# another target that holds the code under test (and the library's with
+# it). STAND_IN programs link the stand-in's part of the test support and
+# its controls; without the stand-in they are left out.
 function(oxel_add_test name)
-    cmake_parse_arguments(arg "INTERNAL;STAND_IN" "" "SOURCES;LIBRARIES;INCLUDES" ${ARGN})
+    cmake_parse_arguments(arg "INTERNAL;STAND_IN" "UNDER_TEST" "SOURCES;LIBRARIES;INCLUDES" ${ARGN})
     if(arg_STAND_IN AND NOT TARGET oxel_api_stand_in_controls)
         set_property(GLOBAL APPEND PROPERTY OXEL_LEFT_OUT_TESTS ${name})
         return()
     endif()
     add_executable(${name} ${arg_SOURCES})
-    if(arg_INTERNAL)
+    if(arg_UNDER_TEST)
+        target_link_libraries(${name} PRIVATE ${arg_UNDER_TEST})
+    elseif(arg_INTERNAL)
         target_link_libraries(${name} PRIVATE oxel_processor_extension_data_objects nlohmann_json::nlohmann_json)
         target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
         # The program holds the library's code itself, so it must see the
