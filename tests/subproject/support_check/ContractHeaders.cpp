@@ -6,6 +6,7 @@
 #include <oxel_test/AssertCallCount.h>
 #include <oxel_test/DocumentOracle.h>
 #include <oxel_test/HostValues.h>
+#include <oxel_test/RandomJsonText.h>
 #include <oxel_test/RepeatedText.h>
 
 #include <cstddef>

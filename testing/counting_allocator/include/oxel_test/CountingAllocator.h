@@ -28,8 +28,8 @@ std::size_t AllocationsMade() noexcept;
 std::size_t BytesAllocated() noexcept;
 
 // The bytes of the blocks not yet freed: on ELF the sizes asked for, not
-// the allocator's overhead; elsewhere the sizes the C runtime gives the
-// blocks (see CountedBlocks.h).
+// the allocator's overhead; elsewhere the sizes the C runtime gave the
+// blocks, since there a block carries no size of ours.
 std::size_t LiveBytes() noexcept;
 // The most LiveBytes() has been since the last ResetPeakLiveBytes().
 std::size_t PeakLiveBytes() noexcept;
