@@ -114,7 +114,7 @@ TEST(PhantomObjectExtensionData2, ReadsFlagOrFalseWithOneAssertCallPerFailure) {
     for (const ReadCase& c : ReadCases()) {
         SCOPED_TRACE(c.name);
         const Oxel::ExtensionDataContent record = oxel_test::Record(c.dataText);
-        bool phantom = false;
+        bool phantom = !c.phantom;
         const auto calls = oxel_test::AssertCallsDuring([&] { phantom = PhantomObjectExtensionData2(record).IsPhantom(); });
         EXPECT_TRUE(oxel_test::AssertCallsAre(calls, c.assertCalls));
         EXPECT_EQ(phantom, c.phantom);
@@ -145,7 +145,7 @@ TEST(PhantomObjectExtensionData2, ReadsAnyTypeIdByDataTextAlone) {
         for (const Payload& payload : payloads) {
             SCOPED_TRACE("type id '" + typeId + "', data " + payload.dataText);
             const Oxel::ExtensionDataContent record = oxel_test::Record(payload.dataText, typeId);
-            bool phantom = false;
+            bool phantom = !payload.phantom;
             const auto calls =
                 oxel_test::AssertCallsDuring([&] { phantom = PhantomObjectExtensionData2(record).IsPhantom(); });
             EXPECT_TRUE(oxel_test::AssertCallsAre(calls, payload.assertCalls));
