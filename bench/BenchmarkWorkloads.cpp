@@ -1,7 +1,8 @@
 #include "BenchmarkWorkloads.h"
 
-#include "HostMapConversion.h"
 #include "JsonFloor.h"
+
+#include <oxel_test/HostValues.h>
 
 #include <map>
 
@@ -17,11 +18,11 @@ std::string ProblemsOf(const FaceDeltaWorkload& workload) {
         return "the JSON library alone read back other entries";
     }
     const FaceDeltaDataIdToPersistentIdMapExtensionData reader(workload.record);
-    if (FromHostMap(reader.FaceDataIdToPersistentIdMap()) != workload.entries) {
+    if (oxel_test::FromHost(reader.FaceDataIdToPersistentIdMap()) != workload.entries) {
         return "our reader read back other entries";
     }
     const FaceDeltaDataIdToPersistentIdMapExtensionData foreignReader(workload.foreignRecord);
-    if (FromHostMap(foreignReader.FaceDataIdToPersistentIdMap()) != workload.entries) {
+    if (oxel_test::FromHost(foreignReader.FaceDataIdToPersistentIdMap()) != workload.entries) {
         return "our reader read other entries from the foreign text";
     }
     if (!SaxParseWithEmptyHandler(workload.foreignText)) return "the foreign text is no JSON";
@@ -36,7 +37,7 @@ std::unique_ptr<FaceDeltaWorkload> MakeWorkload(std::size_t count) {
     workload->entries = MakeFaceDelta(count);
     workload->text = WriteFaceDeltaWithJsonAlone(workload->entries);
     workload->writer =
-        std::make_unique<FaceDeltaDataIdToPersistentIdMapExtensionData>(ToHostMap(workload->entries));
+        std::make_unique<FaceDeltaDataIdToPersistentIdMapExtensionData>(oxel_test::ToHost(workload->entries));
     workload->record = workload->writer->AsExtensionDataContent();
     workload->foreignText = ForeignFaceDeltaText(workload->entries);
     workload->foreignRecord.SetData(Oxel::UTF8String(workload->foreignText.c_str()));

@@ -2,17 +2,17 @@
 // seed so that every run, on every machine, measures the same data.
 #pragma once
 
+#include <oxel_test/HostValues.h>
+
 #include <cstddef>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace oxel_bench {
 
-using IdSet = std::vector<int>;
-using SetList = std::vector<IdSet>;
-// One (face data identifier, sets) pair per entry, in index order.
-using Entries = std::vector<std::pair<std::string, SetList>>;
+// The plain values the tests state maps in, to and from the host's map
+// with oxel_test::ToHost and FromHost.
+using IdSet = oxel_test::Set;
+using oxel_test::Entries;
+using oxel_test::SetList;
 
 // `count` entries with distinct identifiers of 22 to 26 characters (24 on
 // average), one to four sets an entry and one to eight persistent

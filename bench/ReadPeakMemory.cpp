@@ -4,9 +4,10 @@
 // benchmarks, because counting every allocation slows them down.
 //   oxel_read_peak_memory [entries]   (default 1000000)
 #include "FaceDeltaSample.h"
-#include "HeapCounter.h"
-#include "HostMapConversion.h"
 #include "JsonFloor.h"
+
+#include <oxel_test/CountingAllocator.h>
+#include <oxel_test/HostValues.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 
@@ -28,11 +29,11 @@ struct HeapUse {
 
 template <class Job>
 HeapUse Measure(Job&& job) {
-    const std::size_t before = oxel_bench::LiveHeapBytes();
-    oxel_bench::ResetPeakHeapBytes();
+    const std::size_t before = oxel_test::LiveBytes();
+    oxel_test::ResetPeakLiveBytes();
     HeapUse use;
     job(use, before);
-    use.peak = oxel_bench::PeakHeapBytes() - before;
+    use.peak = oxel_test::PeakLiveBytes() - before;
     return use;
 }
 
@@ -47,7 +48,7 @@ void Print(const char* what, const HeapUse& use, double textBytes) {
 int main(int argc, char** argv) {
     const std::size_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000;
     const oxel_bench::Entries entries = oxel_bench::MakeFaceDelta(count);
-    FaceDeltaDataIdToPersistentIdMapExtensionData writer(oxel_bench::ToHostMap(entries));
+    FaceDeltaDataIdToPersistentIdMapExtensionData writer(oxel_test::ToHost(entries));
     const Oxel::ExtensionDataContent record = writer.AsExtensionDataContent();
     const std::string text = record.Data().Value();
     const auto textBytes = static_cast<double>(text.size());
@@ -56,19 +57,19 @@ int main(int argc, char** argv) {
 
     Print("read, ours", Measure([&](HeapUse& use, std::size_t before) {
               const FaceDeltaDataIdToPersistentIdMapExtensionData reader(record);
-              use.retained = oxel_bench::LiveHeapBytes() - before;
+              use.retained = oxel_test::LiveBytes() - before;
           }), textBytes);
     Print("read, JSON library alone", Measure([&](HeapUse& use, std::size_t before) {
               const oxel_bench::Entries read = oxel_bench::ReadFaceDeltaWithJsonAlone(text);
-              use.retained = oxel_bench::LiveHeapBytes() - before;
+              use.retained = oxel_test::LiveBytes() - before;
           }), textBytes);
     Print("write, ours", Measure([&](HeapUse& use, std::size_t before) {
               const Oxel::ExtensionDataContent written = writer.AsExtensionDataContent();
-              use.retained = oxel_bench::LiveHeapBytes() - before;
+              use.retained = oxel_test::LiveBytes() - before;
           }), textBytes);
     Print("write, JSON library alone", Measure([&](HeapUse& use, std::size_t before) {
               const std::string written = oxel_bench::WriteFaceDeltaWithJsonAlone(entries);
-              use.retained = oxel_bench::LiveHeapBytes() - before;
+              use.retained = oxel_test::LiveBytes() - before;
           }), textBytes);
     return 0;
 }

@@ -8,8 +8,8 @@
 #include "persistent_id/FaceDeltaWalk.h"
 #include "persistent_id/WriterLayout.h"
 
-#include <DocumentOracle.h>
-#include <HostValues.h>
+#include <oxel_test/DocumentOracle.h>
+#include <oxel_test/HostValues.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 

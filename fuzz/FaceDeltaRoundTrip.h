@@ -1,7 +1,7 @@
 // The round trip that both face delta fuzz checks end with.
 #pragma once
 
-#include <HostValues.h>
+#include <oxel_test/HostValues.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 

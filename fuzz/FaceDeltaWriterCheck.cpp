@@ -1,8 +1,8 @@
 #include "FaceDeltaRoundTrip.h"
 #include "FuzzChecks.h"
 
-#include <DocumentOracle.h>
-#include <HostValues.h>
+#include <oxel_test/DocumentOracle.h>
+#include <oxel_test/HostValues.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 
@@ -56,7 +56,7 @@ Oxel::EditableDataIdToPersistentIdMap DecodeMap(const std::string& input) {
             }
             sets.push_back(std::move(ids));
         }
-        map.Set(Oxel::UTF8String(entry.substr(0, keyEnd).c_str()), oxel_test::ToHost(sets));
+        oxel_test::SetEntry(map, entry.substr(0, keyEnd), sets);
     }
     return map;
 }

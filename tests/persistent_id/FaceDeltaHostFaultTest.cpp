@@ -3,6 +3,8 @@
 // that saw one still writes the same record afterwards.
 #include "FaceDeltaRecords.h"
 
+#include <oxel_test/StandInFaults.h>
+
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 #include <oxel_api/PersistentIdSet.h>
 #include <oxel_api/PersistentIdSetSet.h>
@@ -30,7 +32,6 @@ struct FaultCase {
     const char* name;
     Operation operation;
     std::size_t nth;
-    const char* message;
 };
 
 std::ostream& operator<<(std::ostream& out, const FaultCase& row) { return out << row.name; }
@@ -45,7 +46,7 @@ protected:
 
     static void ExpectHostFault(const HostFault& fault, const FaultCase& row) {
         EXPECT_EQ(static_cast<int>(fault.Which()), static_cast<int>(row.operation));
-        EXPECT_STREQ(fault.what(), row.message);
+        EXPECT_EQ(fault.what(), oxel_test::StandInFaultText(row.operation));
     }
 };
 
@@ -73,12 +74,12 @@ TEST_P(FaceDeltaReaderHostFault, LeavesTheConstructor) {
 INSTANTIATE_TEST_SUITE_P(
     Operations, FaceDeltaReaderHostFault,
     testing::Values(
-        FaultCase{"Data", Operation::kData, 1, "stand-in host fault in ExtensionDataContent::Data"},
-        FaultCase{"FirstSet", Operation::kMapSet, 1, "stand-in host fault in EditableDataIdToPersistentIdMap::Set"},
-        FaultCase{"SecondSet", Operation::kMapSet, 2, "stand-in host fault in EditableDataIdToPersistentIdMap::Set"},
-        FaultCase{"LastSet", Operation::kMapSet, 3, "stand-in host fault in EditableDataIdToPersistentIdMap::Set"},
-        FaultCase{"FirstAdd", Operation::kSetAdd, 1, "stand-in host fault in PersistentIdSet::Add"},
-        FaultCase{"LaterAdd", Operation::kSetAdd, 4, "stand-in host fault in PersistentIdSet::Add"}),
+        FaultCase{"Data", Operation::kData, 1},
+        FaultCase{"FirstSet", Operation::kMapSet, 1},
+        FaultCase{"SecondSet", Operation::kMapSet, 2},
+        FaultCase{"LastSet", Operation::kMapSet, 3},
+        FaultCase{"FirstAdd", Operation::kSetAdd, 1},
+        FaultCase{"LaterAdd", Operation::kSetAdd, 4}),
     FaultCaseName);
 
 TEST_P(FaceDeltaWriterHostFault, PassesToTheCallerAndWritesTheSameRecordAfterwards) {
@@ -105,12 +106,12 @@ TEST_P(FaceDeltaWriterHostFault, PassesToTheCallerAndWritesTheSameRecordAfterwar
 INSTANTIATE_TEST_SUITE_P(
     Operations, FaceDeltaWriterHostFault,
     testing::Values(
-        FaultCase{"FirstKeyAt", Operation::kMapKeyAt, 1, "stand-in host fault in EditableDataIdToPersistentIdMap::KeyAt"},
-        FaultCase{"LastKeyAt", Operation::kMapKeyAt, 3, "stand-in host fault in EditableDataIdToPersistentIdMap::KeyAt"},
-        FaultCase{"FirstGet", Operation::kMapGet, 1, "stand-in host fault in EditableDataIdToPersistentIdMap::Get"},
-        FaultCase{"SecondGet", Operation::kMapGet, 2, "stand-in host fault in EditableDataIdToPersistentIdMap::Get"},
-        FaultCase{"SetTypeId", Operation::kSetTypeId, 1, "stand-in host fault in ExtensionDataContent::SetTypeId"},
-        FaultCase{"SetData", Operation::kSetData, 1, "stand-in host fault in ExtensionDataContent::SetData"}),
+        FaultCase{"FirstKeyAt", Operation::kMapKeyAt, 1},
+        FaultCase{"LastKeyAt", Operation::kMapKeyAt, 3},
+        FaultCase{"FirstGet", Operation::kMapGet, 1},
+        FaultCase{"SecondGet", Operation::kMapGet, 2},
+        FaultCase{"SetTypeId", Operation::kSetTypeId, 1},
+        FaultCase{"SetData", Operation::kSetData, 1}),
     FaultCaseName);
 
 // How often one write or one read calls each host operation on kEntries

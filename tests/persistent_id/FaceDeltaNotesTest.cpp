@@ -3,10 +3,12 @@
 // order the reader meets them; exactly those that consult the assertion
 // switch are the library reader's calls of it.
 #include "FilledBuffer.h"
-#include "HostValues.h"
 
 #include "persistent_id/FaceDeltaNotes.h"
 #include "persistent_id/FaceDeltaText.h"
+
+#include <oxel_test/HostValues.h>
+#include <oxel_test/RandomJsonText.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 
@@ -15,9 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -142,23 +142,10 @@ TEST(FaceDeltaNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
 // for every text: texts made at random from the pieces the reader's rules
 // tell apart, nested a few levels.
 TEST(FaceDeltaNotes, ThoseThatConsultTheSwitchAreTheReadersCalls) {
-    std::mt19937 engine(12u);
-    const auto below = [&engine](std::uint32_t bound) { return static_cast<std::uint32_t>(engine() % bound); };
-    const char* const scalars[] = {"null", "true", "0", "-3", "4294967297", "2.5", "1e2", "\"s\"", "\"\""};
-    const char* const names[] = {"a", "b", "", "a\\u0000b", "ab", "~/"};
-    std::function<std::string(int)> value = [&](int depth) -> std::string {
-        const std::uint32_t pick = depth == 0 ? 0 : below(3);
-        if (pick == 0) return scalars[below(sizeof scalars / sizeof scalars[0])];
-        std::string text(1, pick == 1 ? '[' : '{');
-        for (std::uint32_t i = below(4); i > 0; --i) {
-            if (pick == 2) text += std::string("\"") + names[below(sizeof names / sizeof names[0])] + "\":";
-            text += value(depth - 1);
-            if (i > 1) text += ',';
-        }
-        return text + (pick == 1 ? ']' : '}');
-    };
+    oxel_test::RandomJsonText texts(12u, {"null", "true", "0", "-3", "4294967297", "2.5", "1e2", "\"s\"", "\"\""},
+                                    {"a", "b", "", "a\\u0000b", "ab", "~/"});
     for (int round = 0; round < 10000; ++round) {
-        const std::string text = value(1 + static_cast<int>(below(6)));
+        const std::string text = texts.Value(1 + static_cast<int>(texts.Below(6)));
         const Noted noted = Notes(text);
         ASSERT_EQ(noted.parsed ? noted.switchCalls : 1u, LibraryReadersSwitchCalls(text)) << text;
     }

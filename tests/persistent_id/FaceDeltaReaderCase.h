@@ -1,9 +1,12 @@
 // One row of the reader's tables: a data text, the entries the reader must
-// make of it, and how often it must consult the host's assertion switch;
-// the document reader must agree with both.
+// make of it, and how often it must consult the host's assertion switch
+// (checked where the host counts it); the document reader must agree with
+// both.
 #pragma once
 
 #include "FaceDeltaRecords.h"
+
+#include <oxel_test/AssertCallExpectation.h>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +36,7 @@ inline void ExpectRead(const ReaderCase& row) {
     SCOPED_TRACE("data text " + testing::PrintToString(row.data));
     const ReadOutcome outcome = ReadCounted(row.data);
     EXPECT_EQ(outcome.entries, row.entries);
-    EXPECT_EQ(outcome.assertCalls, row.assertCalls);
+    EXPECT_TRUE(AssertCallsAre(outcome.assertCalls, row.assertCalls));
     EXPECT_EQ(outcome, OracleReadCounted(row.data)) << "the document reader differs";
 }
 

@@ -4,6 +4,9 @@
 // same text reads the same at five levels as at a million.
 #include "FaceDeltaRecords.h"
 
+#include <oxel_test/AssertCallExpectation.h>
+#include <oxel_test/RepeatedText.h>
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -16,13 +19,7 @@ namespace {
 using oxel_test::Entries;
 using oxel_test::ReadCounted;
 using oxel_test::ReadOutcome;
-
-std::string Repeated(const std::string& piece, std::size_t times) {
-    std::string text;
-    text.reserve(piece.size() * times);
-    for (std::size_t i = 0; i < times; ++i) text += piece;
-    return text;
-}
+using oxel_test::Repeated;
 
 std::string Arrays(std::size_t depth) { return Repeated("[", depth) + Repeated("]", depth); }
 
@@ -44,7 +41,7 @@ TEST_P(FaceDeltaReaderAtAnyDepth, ReadsTheSameAtEveryDepth) {
         SCOPED_TRACE("depth " + std::to_string(depth));
         const ReadOutcome outcome = ReadCounted(row.text(depth));
         EXPECT_EQ(outcome.entries, row.entries);
-        EXPECT_EQ(outcome.assertCalls, row.assertCalls);
+        EXPECT_TRUE(oxel_test::AssertCallsAre(outcome.assertCalls, row.assertCalls));
     }
 }
 
@@ -84,7 +81,7 @@ TEST(FaceDeltaReaderAtAnyDepth, DropsAWholeTextThatIsCutInsideItsDeepPart) {
         SCOPED_TRACE(cut);
         const ReadOutcome outcome = ReadCounted(text.substr(0, cut));
         EXPECT_EQ(outcome.entries, Entries{});
-        EXPECT_EQ(outcome.assertCalls, 1u);
+        EXPECT_TRUE(oxel_test::AssertCallsAre(outcome.assertCalls, 1));
     }
 }
 

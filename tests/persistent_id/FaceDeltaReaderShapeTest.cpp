@@ -3,6 +3,8 @@
 // skips and those that end the reading.
 #include "FaceDeltaReaderCase.h"
 
+#include <oxel_test/AssertCallExpectation.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -149,7 +151,7 @@ TEST(FaceDeltaReader, IgnoresTheRecordsTypeId) {
         SCOPED_TRACE(typeId);
         const oxel_test::ReadOutcome outcome = ReadCounted(oxel_test::Record(data, typeId));
         EXPECT_EQ(outcome.entries, expected);
-        EXPECT_EQ(outcome.assertCalls, 0u);
+        EXPECT_TRUE(oxel_test::AssertCallsAre(outcome.assertCalls, 0));
     }
 }
 

@@ -1,20 +1,21 @@
 // Helpers shared by the face delta tests: writing entries out as a data
 // text, and reading a data text back together with the number of times the
-// reader consulted the host's assertion switch; each also done by the
-// document-based oracle, which must agree.
+// reader consulted the host's assertion switch, where the host counts them;
+// each also done by the document-based oracle, which must agree.
 #pragma once
 
-#include "DocumentOracle.h"
-#include "HostValues.h"
+#include <oxel_test/AssertCallCount.h>
+#include <oxel_test/DocumentOracle.h>
+#include <oxel_test/HostValues.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 
 #include <oxel_api/ExtensionDataContent.h>
-#include <oxel_api/StandIn.h>
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -34,15 +35,15 @@ inline std::string WrittenText(const Entries& entries) {
 
 struct ReadOutcome {
     Entries entries;
-    // Calls of Oxel::AssertOption::IsAssertEnabled() made by the reader.
-    std::size_t assertCalls;
+    // Calls of Oxel::AssertOption::IsAssertEnabled() made by the reader,
+    // where the host counts them.
+    std::optional<std::size_t> assertCalls;
 };
 
 inline ReadOutcome ReadCounted(const Oxel::ExtensionDataContent& record) {
-    const std::size_t before = Oxel::StandIn::AssertCallCount();
-    const FaceDelta delta(record);
-    const std::size_t calls = Oxel::StandIn::AssertCallCount() - before;
-    return ReadOutcome{FromHost(delta.FaceDataIdToPersistentIdMap()), calls};
+    std::optional<FaceDelta> delta;
+    const std::optional<std::size_t> calls = AssertCallsDuring([&] { delta.emplace(record); });
+    return ReadOutcome{FromHost(delta->FaceDataIdToPersistentIdMap()), calls};
 }
 
 inline ReadOutcome ReadCounted(const std::string& data) { return ReadCounted(Record(data, kFaceDeltaTypeId)); }
@@ -50,9 +51,7 @@ inline ReadOutcome ReadCounted(const std::string& data) { return ReadCounted(Rec
 // What the document reader made of the same text.
 inline ReadOutcome OracleReadCounted(const std::string& data) {
     Oxel::EditableDataIdToPersistentIdMap map;
-    const std::size_t before = Oxel::StandIn::AssertCallCount();
-    OracleReadFaceDelta(data.c_str(), map);
-    const std::size_t calls = Oxel::StandIn::AssertCallCount() - before;
+    const std::optional<std::size_t> calls = AssertCallsDuring([&] { OracleReadFaceDelta(data.c_str(), map); });
     return ReadOutcome{FromHost(map), calls};
 }
 
@@ -61,7 +60,9 @@ inline bool operator==(const ReadOutcome& a, const ReadOutcome& b) {
 }
 
 inline std::ostream& operator<<(std::ostream& out, const ReadOutcome& outcome) {
-    return out << testing::PrintToString(outcome.entries) << " with " << outcome.assertCalls << " assert calls";
+    out << testing::PrintToString(outcome.entries);
+    if (!outcome.assertCalls) return out << ", the assertion switch's calls not counted";
+    return out << " with " << *outcome.assertCalls << " assert calls";
 }
 
 }  // namespace oxel_test

@@ -4,6 +4,8 @@
 // the seed and the map number that reproduce it.
 #include "FaceDeltaRecords.h"
 
+#include <oxel_test/AssertCallExpectation.h>
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -132,7 +134,7 @@ TEST_P(FaceDeltaRoundTrip, ReadsBackWhatWasWritten) {
         const Oxel::ExtensionDataContent record = written.AsExtensionDataContent();
         const oxel_test::ReadOutcome outcome = oxel_test::ReadCounted(record);
         ASSERT_EQ(outcome.entries, entries) << record.Data().Value();
-        ASSERT_EQ(outcome.assertCalls, 0u) << record.Data().Value();
+        ASSERT_TRUE(oxel_test::AssertCallsAre(outcome.assertCalls, 0)) << record.Data().Value();
 
         FaceDelta read(record);
         ASSERT_STREQ(read.AsExtensionDataContent().Data().Value(), record.Data().Value());
@@ -149,7 +151,7 @@ TEST(FaceDeltaRoundTrip, KeepsTheEmptyMapEmptySetListsAndEmptySets) {
         SCOPED_TRACE(record.Data().Value());
         const oxel_test::ReadOutcome outcome = oxel_test::ReadCounted(record);
         EXPECT_EQ(outcome.entries, map);
-        EXPECT_EQ(outcome.assertCalls, 0u);
+        EXPECT_TRUE(oxel_test::AssertCallsAre(outcome.assertCalls, 0));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -86,13 +87,23 @@ TEST(FaceDeltaMap, HoldsACopyOfTheCallersMap) {
     Oxel::EditableDataIdToPersistentIdMap callers = ToHost(entries);
     FaceDelta delta(callers);
 
-    callers.Set(Oxel::UTF8String("f1"), ToHost(oxel_test::SetList{{9}}));
-    callers.Set(Oxel::UTF8String("f3"), ToHost(oxel_test::SetList{{3}}));
-    callers.Remove(Oxel::UTF8String("f2"));
+    oxel_test::SetEntry(callers, "f1", {{9}});
+    oxel_test::SetEntry(callers, "f3", {{3}});
 
     EXPECT_NE(&delta.FaceDataIdToPersistentIdMap(), &callers);
     EXPECT_EQ(FromHost(delta.FaceDataIdToPersistentIdMap()), entries);
     EXPECT_STREQ(delta.AsExtensionDataContent().Data().Value(), R"([{"f1":[[1,2]]},{"f2":[]}])");
+}
+
+TEST(FaceDeltaMap, OutlivesTheCallersMap) {
+    const Entries entries{{"f1", {{1, 2}}}, {"f2", {}}};
+    std::optional<FaceDelta> delta;
+    {
+        const Oxel::EditableDataIdToPersistentIdMap callers = ToHost(entries);
+        delta.emplace(callers);
+    }
+    EXPECT_EQ(FromHost(delta->FaceDataIdToPersistentIdMap()), entries);
+    EXPECT_STREQ(delta->AsExtensionDataContent().Data().Value(), R"([{"f1":[[1,2]]},{"f2":[]}])");
 }
 
 TEST(FaceDeltaMap, AccessorGivesTheSameMapEveryTime) {

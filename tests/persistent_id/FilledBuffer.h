@@ -2,7 +2,7 @@
 // entries, and the notes of its departures in the order they came.
 #pragma once
 
-#include "HostValues.h"
+#include <oxel_test/HostValues.h>
 
 #include "persistent_id/FaceDeltaBuffer.h"
 

@@ -3,7 +3,7 @@
 // the last, alone, consults the assertion switch, as the reader does.
 #include "phantom_tag/PhantomFlagText.h"
 
-#include <HostValues.h>
+#include <oxel_test/HostValues.h>
 
 #include <oxel/PhantomTagExtensionData.h>
 

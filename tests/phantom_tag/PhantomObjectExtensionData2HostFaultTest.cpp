@@ -3,7 +3,9 @@
 // reach the caller unchanged and leave the object as it was.
 #include <oxel/PhantomTagExtensionData.h>
 
-#include "HostValues.h"
+#include <oxel_test/HostTextBytes.h>
+#include <oxel_test/HostValues.h>
+#include <oxel_test/StandInFaults.h>
 
 #include <oxel_api/ExtensionDataContent.h>
 #include <oxel_api/StandIn.h>
@@ -29,13 +31,13 @@ protected:
     void TearDown() override { Oxel::StandIn::DisarmAll(); }
 
     template <class Call>
-    static void ExpectHostFault(Call&& call, Operation operation, const std::string& message) {
+    static void ExpectHostFault(Call&& call, Operation operation) {
         try {
             call();
             ADD_FAILURE() << "no HostFault was thrown";
         } catch (const HostFault& fault) {
             EXPECT_EQ(fault.Which(), operation);
-            EXPECT_EQ(std::string(fault.what()), message);
+            EXPECT_EQ(fault.what(), oxel_test::StandInFaultText(operation));
         }
     }
 };
@@ -44,8 +46,7 @@ TEST_F(PhantomObjectExtensionData2HostFault, ReaderLetsDataFaultThrough) {
     const Oxel::ExtensionDataContent record = oxel_test::Record(R"({"m_bPhantom":true})");
     const std::size_t callsBefore = Oxel::StandIn::AssertCallCount();
     Oxel::StandIn::FailOnCall(Operation::kData, 1);
-    ExpectHostFault([&record] { PhantomObjectExtensionData2 object(record); }, Operation::kData,
-                    "stand-in host fault in ExtensionDataContent::Data");
+    ExpectHostFault([&record] { PhantomObjectExtensionData2 object(record); }, Operation::kData);
     EXPECT_EQ(Oxel::StandIn::AssertCallCount() - callsBefore, 0u);
 
     // The fault fired once; the same record then reads normally.
@@ -59,28 +60,18 @@ TEST_F(PhantomObjectExtensionData2HostFault, ReaderTakesDataTextOnce) {
     const PhantomObjectExtensionData2 object(record);
     EXPECT_TRUE(object.IsPhantom());
     // Had the reader asked twice, the second call would have thrown inside it.
-    ExpectHostFault([&record] { static_cast<void>(record.Data()); }, Operation::kData,
-                    "stand-in host fault in ExtensionDataContent::Data");
+    ExpectHostFault([&record] { static_cast<void>(record.Data()); }, Operation::kData);
 }
 
 TEST_F(PhantomObjectExtensionData2HostFault, WriterFaultReachesCallerAndObjectWritesSameRecordAfter) {
-    struct Case {
-        Operation operation;
-        const char* message;
-    };
-    const Case cases[] = {
-        {Operation::kSetTypeId, "stand-in host fault in ExtensionDataContent::SetTypeId"},
-        {Operation::kSetData, "stand-in host fault in ExtensionDataContent::SetData"},
-    };
-    for (const Case& c : cases) {
+    for (const Operation operation : {Operation::kSetTypeId, Operation::kSetData}) {
         for (const bool phantom : {true, false}) {
-            SCOPED_TRACE(std::string(c.message) + (phantom ? ", true" : ", false"));
+            SCOPED_TRACE(oxel_test::StandInFaultText(operation) + (phantom ? ", true" : ", false"));
             PhantomObjectExtensionData2 object(phantom);
             const Oxel::ExtensionDataContent before = object.AsExtensionDataContent();
 
-            Oxel::StandIn::FailOnCall(c.operation, 1);
-            ExpectHostFault([&object] { static_cast<void>(object.AsExtensionDataContent()); }, c.operation,
-                            c.message);
+            Oxel::StandIn::FailOnCall(operation, 1);
+            ExpectHostFault([&object] { static_cast<void>(object.AsExtensionDataContent()); }, operation);
 
             EXPECT_EQ(object.IsPhantom(), phantom);
             const Oxel::ExtensionDataContent after = object.AsExtensionDataContent();

@@ -1,14 +1,16 @@
 // The reader's contract: only a top-level object whose member m_bPhantom is
 // a JSON boolean yields a flag; everything else reads as false and is told
-// to the host's assertion switch exactly once, without ever reaching the
-// caller as an error. The record's type identifier plays no part.
+// to the host's assertion switch exactly once (counted where the host counts
+// it), without ever reaching the caller as an error. The record's type
+// identifier plays no part.
 #include <oxel/FaceSegmentBoundaryExtensionDataTypeIdDefinition.h>
 #include <oxel/PhantomTagExtensionData.h>
 #include <oxel/ProcessorExtensionDataTypeIds.h>
 
-#include "HostValues.h"
-
-#include <oxel_api/StandIn.h>
+#include <oxel_test/AssertCallCount.h>
+#include <oxel_test/AssertCallExpectation.h>
+#include <oxel_test/HostValues.h>
+#include <oxel_test/RepeatedText.h>
 
 #include <gtest/gtest.h>
 
@@ -20,16 +22,10 @@ namespace {
 
 using namespace std::string_literals;
 using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
-
-std::string Repeat(const std::string& piece, std::size_t times) {
-    std::string text;
-    text.reserve(piece.size() * times);
-    for (std::size_t i = 0; i < times; ++i) text += piece;
-    return text;
-}
+using oxel_test::Repeated;
 
 // `levels` nested arrays, closed again.
-std::string NestedArrays(std::size_t levels) { return Repeat("[", levels) + Repeat("]", levels); }
+std::string NestedArrays(std::size_t levels) { return Repeated("[", levels) + Repeated("]", levels); }
 
 constexpr std::size_t kMillion = 1000000;
 
@@ -103,14 +99,14 @@ std::vector<ReadCase> ReadCases() {
         // Nesting: other members are passed over however deep they nest.
         {"another member 128 levels deep", "{\"m_bPhantom\":true,\"deep\":" + NestedArrays(127) + "}", true, 0},
         {"another member 129 levels deep", "{\"m_bPhantom\":true,\"deep\":" + NestedArrays(128) + "}", true, 0},
-        {"a million open arrays", Repeat("[", kMillion), false, 1},
+        {"a million open arrays", Repeated("[", kMillion), false, 1},
         {"a million nested arrays in another member",
          "{\"m_bPhantom\":true,\"deep\":" + NestedArrays(kMillion) + "}", true, 0},
         {"a million nested arrays in another member before the flag",
          "{\"deep\":" + NestedArrays(kMillion) + ",\"m_bPhantom\":false}", false, 0},
         {"a million nested objects holding the flag in another member",
-         "{\"deep\":" + Repeat("{\"m_bPhantom\":", kMillion) + "true" + Repeat("}", kMillion) + "}", false, 1},
-        {"a million open objects", Repeat("{\"m_bPhantom\":", kMillion), false, 1},
+         "{\"deep\":" + Repeated("{\"m_bPhantom\":", kMillion) + "true" + Repeated("}", kMillion) + "}", false, 1},
+        {"a million open objects", Repeated("{\"m_bPhantom\":", kMillion), false, 1},
     };
 }
 
@@ -118,10 +114,10 @@ TEST(PhantomObjectExtensionData2, ReadsFlagOrFalseWithOneAssertCallPerFailure) {
     for (const ReadCase& c : ReadCases()) {
         SCOPED_TRACE(c.name);
         const Oxel::ExtensionDataContent record = oxel_test::Record(c.dataText);
-        const std::size_t callsBefore = Oxel::StandIn::AssertCallCount();
-        const PhantomObjectExtensionData2 object(record);
-        EXPECT_EQ(Oxel::StandIn::AssertCallCount() - callsBefore, c.assertCalls);
-        EXPECT_EQ(object.IsPhantom(), c.phantom);
+        bool phantom = !c.phantom;
+        const auto calls = oxel_test::AssertCallsDuring([&] { phantom = PhantomObjectExtensionData2(record).IsPhantom(); });
+        EXPECT_TRUE(oxel_test::AssertCallsAre(calls, c.assertCalls));
+        EXPECT_EQ(phantom, c.phantom);
     }
 }
 
@@ -149,10 +145,11 @@ TEST(PhantomObjectExtensionData2, ReadsAnyTypeIdByDataTextAlone) {
         for (const Payload& payload : payloads) {
             SCOPED_TRACE("type id '" + typeId + "', data " + payload.dataText);
             const Oxel::ExtensionDataContent record = oxel_test::Record(payload.dataText, typeId);
-            const std::size_t callsBefore = Oxel::StandIn::AssertCallCount();
-            const PhantomObjectExtensionData2 object(record);
-            EXPECT_EQ(Oxel::StandIn::AssertCallCount() - callsBefore, payload.assertCalls);
-            EXPECT_EQ(object.IsPhantom(), payload.phantom);
+            bool phantom = !payload.phantom;
+            const auto calls =
+                oxel_test::AssertCallsDuring([&] { phantom = PhantomObjectExtensionData2(record).IsPhantom(); });
+            EXPECT_TRUE(oxel_test::AssertCallsAre(calls, payload.assertCalls));
+            EXPECT_EQ(phantom, payload.phantom);
         }
     }
 }

@@ -2,10 +2,12 @@
 // flag writes the same bytes for it.
 #include <oxel/PhantomTagExtensionData.h>
 
-#include "HostValues.h"
+#include <oxel_test/AssertCallCount.h>
+#include <oxel_test/AssertCallExpectation.h>
+#include <oxel_test/HostTextBytes.h>
+#include <oxel_test/HostValues.h>
 
 #include <oxel_api/ExtensionDataContent.h>
-#include <oxel_api/StandIn.h>
 #include <oxel_api/UTF8String.h>
 
 #include <gtest/gtest.h>
@@ -19,8 +21,6 @@ using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
 
 constexpr const char* kPhantomTypeId = "26C45EC8-C6DA-4836-90A9-C50421B25686";
 
-// The whole text the host holds, so that a stray byte after a NUL or a
-// wrong length cannot hide behind a C-string comparison.
 using oxel_test::Bytes;
 
 struct WrittenRecord {
@@ -62,10 +62,10 @@ TEST(PhantomObjectExtensionData2, RoundTripsBothFlagsWithoutAssertCalls) {
         SCOPED_TRACE(phantom);
         PhantomObjectExtensionData2 written(phantom);
         const Oxel::ExtensionDataContent record = written.AsExtensionDataContent();
-        const std::size_t callsBefore = Oxel::StandIn::AssertCallCount();
-        const PhantomObjectExtensionData2 read(record);
-        EXPECT_EQ(Oxel::StandIn::AssertCallCount() - callsBefore, 0u);
-        EXPECT_EQ(read.IsPhantom(), phantom);
+        bool read = !phantom;
+        const auto calls = oxel_test::AssertCallsDuring([&] { read = PhantomObjectExtensionData2(record).IsPhantom(); });
+        EXPECT_TRUE(oxel_test::AssertCallsAre(calls, 0));
+        EXPECT_EQ(read, phantom);
     }
 }
 

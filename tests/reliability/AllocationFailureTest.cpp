@@ -7,7 +7,7 @@
 #include "AllocationSweep.h"
 #include "ReliabilityValues.h"
 
-#include <HostValues.h>
+#include <oxel_test/HostValues.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 #include <oxel/PhantomTagExtensionData.h>
@@ -29,7 +29,7 @@ namespace {
 
 using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
 using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
-using oxel_reliability::FailureMode;
+using oxel_test::FailureMode;
 using oxel_reliability::SweepAllocationFailures;
 
 constexpr const char* kPhantomTypeId = "26C45EC8-C6DA-4836-90A9-C50421B25686";
@@ -42,7 +42,7 @@ template <class Param>
 class SweepTest : public ::testing::TestWithParam<Param> {
 protected:
     void SetUp() override {
-        if (!oxel_reliability::LibraryAllocationsAreCounted()) {
+        if (!oxel_test::LibraryAllocationsAreCounted()) {
             GTEST_SKIP() << "the libraries do not allocate through this program's operator new on this "
                             "platform, so their allocations cannot be made to fail";
         }

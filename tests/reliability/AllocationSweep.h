@@ -2,7 +2,7 @@
 // failing, for k = 1, 2, ... until a run meets no failure at all.
 #pragma once
 
-#include "CountingAllocator.h"
+#include <oxel_test/CountingAllocator.h>
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,15 @@
 #include <new>
 #include <ostream>
 
-namespace oxel_reliability {
+namespace oxel_test {
 
 inline std::ostream& operator<<(std::ostream& out, FailureMode mode) {
     return out << (mode == FailureMode::kOnce ? "once" : "from then on");
 }
 
-// Whether the allocations made inside both shared libraries reach this
-// program's replaced operator new. They do where the dynamic linker lets a
-// program's definitions take the libraries' place (ELF); a Windows DLL keeps
-// the operator new of the runtime it was linked against.
-bool LibraryAllocationsAreCounted();
+}  // namespace oxel_test
+
+namespace oxel_reliability {
 
 // Runs `attempt` under the sweep. After each run that met a failure it
 // expects std::bad_alloc to have reached it, as many live allocations as
@@ -29,25 +27,25 @@ bool LibraryAllocationsAreCounted();
 // normally; `attempt` keeps that run's results for the caller to check.
 // Other exceptions pass to the test. Returns the number of failing runs.
 template <class Attempt, class AfterFailure>
-std::size_t SweepAllocationFailures(FailureMode mode, Attempt&& attempt, AfterFailure&& afterFailure) {
+std::size_t SweepAllocationFailures(oxel_test::FailureMode mode, Attempt&& attempt, AfterFailure&& afterFailure) {
     constexpr std::size_t kMostRuns = 100000;
     for (std::size_t k = 1; k <= kMostRuns; ++k) {
-        const std::size_t liveBefore = LiveAllocations();
+        const std::size_t liveBefore = oxel_test::LiveAllocations();
         bool badAlloc = false;
-        ArmAllocationFailure(k, mode);
+        oxel_test::ArmAllocationFailure(k, mode);
         try {
             attempt();
         } catch (const std::bad_alloc&) {
             badAlloc = true;
         }
-        const std::size_t injected = DisarmAllocationFailure();
+        const std::size_t injected = oxel_test::DisarmAllocationFailure();
         if (injected == 0) {
             EXPECT_FALSE(badAlloc) << "std::bad_alloc without an injected failure";
             return k - 1;
         }
         EXPECT_TRUE(badAlloc) << "allocation " << k << " failed (" << mode
                               << "), but the operation returned normally";
-        EXPECT_EQ(LiveAllocations(), liveBefore) << "allocation " << k << " failed (" << mode << ")";
+        EXPECT_EQ(oxel_test::LiveAllocations(), liveBefore) << "allocation " << k << " failed (" << mode << ")";
         afterFailure();
         if (::testing::Test::HasFailure()) return k;
     }

@@ -5,7 +5,7 @@
 // data races. Threads only collect what went wrong; the main thread checks.
 #include "ReliabilityValues.h"
 
-#include <HostValues.h>
+#include <oxel_test/HostValues.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 #include <oxel/PhantomTagExtensionData.h>

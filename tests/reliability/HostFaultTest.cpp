@@ -3,11 +3,11 @@
 // and a writer's object is unchanged and writes the same record afterwards.
 // A run in which the armed call never came must give the right result, so a
 // reader that swallowed a fault would show as a wrong value.
-#include "CountingAllocator.h"
-#include "AllocationSweep.h"
 #include "ReliabilityValues.h"
 
-#include <HostValues.h>
+#include <oxel_test/CountingAllocator.h>
+#include <oxel_test/HostValues.h>
+#include <oxel_test/StandInFaults.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 #include <oxel/PhantomTagExtensionData.h>
@@ -32,20 +32,15 @@ using Oxel::StandIn::Operation;
 struct HostFaultCase {
     const char* name;
     Operation operation;
-    const char* message;
 };
 
-const HostFaultCase kData{"Data", Operation::kData, "stand-in host fault in ExtensionDataContent::Data"};
-const HostFaultCase kSetData{"SetData", Operation::kSetData, "stand-in host fault in ExtensionDataContent::SetData"};
-const HostFaultCase kSetTypeId{"SetTypeId", Operation::kSetTypeId,
-                               "stand-in host fault in ExtensionDataContent::SetTypeId"};
-const HostFaultCase kMapGet{"MapGet", Operation::kMapGet,
-                            "stand-in host fault in EditableDataIdToPersistentIdMap::Get"};
-const HostFaultCase kMapKeyAt{"MapKeyAt", Operation::kMapKeyAt,
-                              "stand-in host fault in EditableDataIdToPersistentIdMap::KeyAt"};
-const HostFaultCase kMapSet{"MapSet", Operation::kMapSet,
-                            "stand-in host fault in EditableDataIdToPersistentIdMap::Set"};
-const HostFaultCase kSetAdd{"SetAdd", Operation::kSetAdd, "stand-in host fault in PersistentIdSet::Add"};
+const HostFaultCase kData{"Data", Operation::kData};
+const HostFaultCase kSetData{"SetData", Operation::kSetData};
+const HostFaultCase kSetTypeId{"SetTypeId", Operation::kSetTypeId};
+const HostFaultCase kMapGet{"MapGet", Operation::kMapGet};
+const HostFaultCase kMapKeyAt{"MapKeyAt", Operation::kMapKeyAt};
+const HostFaultCase kMapSet{"MapSet", Operation::kMapSet};
+const HostFaultCase kSetAdd{"SetAdd", Operation::kSetAdd};
 
 void PrintTo(const HostFaultCase& fault, std::ostream* out) { *out << fault.name; }
 
@@ -53,7 +48,7 @@ std::string CaseName(const ::testing::TestParamInfo<HostFaultCase>& info) { retu
 
 class HostFaultSweep : public ::testing::TestWithParam<HostFaultCase> {
 protected:
-    void SetUp() override { m_countsAllocations = oxel_reliability::LibraryAllocationsAreCounted(); }
+    void SetUp() override { m_countsAllocations = oxel_test::LibraryAllocationsAreCounted(); }
     void TearDown() override { Oxel::StandIn::DisarmAll(); }
 
     // Arms the case's operation to fail at its n-th call, for n = 1, 2, ...
@@ -64,7 +59,7 @@ protected:
     void Sweep(const std::function<void()>& attempt, const std::function<void()>& afterFault) {
         const HostFaultCase& fault = GetParam();
         for (std::size_t nth = 1; nth <= 100000; ++nth) {
-            const std::size_t liveBefore = oxel_reliability::LiveAllocations();
+            const std::size_t liveBefore = oxel_test::LiveAllocations();
             Oxel::StandIn::FailOnCall(fault.operation, nth);
             bool faulted = false;
             try {
@@ -72,7 +67,7 @@ protected:
             } catch (const HostFault& hostFault) {
                 faulted = true;
                 EXPECT_EQ(hostFault.Which(), fault.operation);
-                EXPECT_EQ(std::string(hostFault.what()), fault.message);
+                EXPECT_EQ(hostFault.what(), oxel_test::StandInFaultText(fault.operation));
             }
             Oxel::StandIn::DisarmAll();
             if (!faulted) {
@@ -80,7 +75,7 @@ protected:
                 return;
             }
             if (m_countsAllocations) {
-                EXPECT_EQ(oxel_reliability::LiveAllocations(), liveBefore) << "fault at call " << nth;
+                EXPECT_EQ(oxel_test::LiveAllocations(), liveBefore) << "fault at call " << nth;
             }
             afterFault();
             if (HasFailure()) return;

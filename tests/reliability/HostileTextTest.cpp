@@ -6,7 +6,8 @@
 #include "ReliabilityValues.h"
 #include "SmallStackThread.h"
 
-#include <HostValues.h>
+#include <oxel_test/HostValues.h>
+#include <oxel_test/RepeatedText.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 #include <oxel/PhantomTagExtensionData.h>
@@ -34,16 +35,11 @@ constexpr std::size_t kMillion = 1000 * 1000;
 constexpr std::size_t kHundredMegabytes = 100 * 1024 * 1024;
 constexpr std::size_t kMegabyte = 1024 * 1024;
 
-std::string Repeat(const std::string& piece, std::size_t times) {
-    std::string text;
-    text.reserve(piece.size() * times);
-    for (std::size_t i = 0; i < times; ++i) text += piece;
-    return text;
-}
+using oxel_test::Repeated;
 
 // A megabyte of valid UTF-8 with characters of one to four bytes.
 std::string MegabyteOfUtf8() {
-    return Repeat("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", kMegabyte / 10) + Repeat("z", kMegabyte % 10);
+    return Repeated("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", kMegabyte / 10) + Repeated("z", kMegabyte % 10);
 }
 
 // A braced text nested `levels` deep around the entry "k", behind which a
@@ -73,10 +69,10 @@ const HostileText kHostileTexts[] = {
     {"MillionDeepArraysTruncated", [] { return std::string(kMillion, '['); }, false, 1, {}, 1},
     // Element "a" whose set list and set are objects: the candidate below
     // them is an object, skipped.
-    {"MillionDeepObjects", [] { return Repeat(R"({"a":)", kMillion) + "1" + std::string(kMillion, '}'); }, false, 1,
+    {"MillionDeepObjects", [] { return Repeated(R"({"a":)", kMillion) + "1" + std::string(kMillion, '}'); }, false, 1,
      {{"a", {{}}}}, 1},
-    {"MillionDeepObjectsTruncated", [] { return Repeat(R"({"a":)", kMillion); }, false, 1, {}, 1},
-    {"MillionDeepArraysAndObjectsAlternating", [] { return Repeat(R"([{"a":)", kMillion) + "1" + Repeat("}]", kMillion); },
+    {"MillionDeepObjectsTruncated", [] { return Repeated(R"({"a":)", kMillion); }, false, 1, {}, 1},
+    {"MillionDeepArraysAndObjectsAlternating", [] { return Repeated(R"([{"a":)", kMillion) + "1" + Repeated("}]", kMillion); },
      false, 1, {{"a", {{}}}}, 1},
     {"MillionDeepInsideAValidEntry", [] { return R"([{"a":[[1,)" + MillionDeepArrays() + "]]}]"; }, false, 1,
      {{"a", {{1}}}}, 1},
@@ -85,7 +81,7 @@ const HostileText kHostileTexts[] = {
     {"FlagBeforeMillionDeepMember", [] { return R"({"m_bPhantom":true,"x":)" + MillionDeepArrays() + "}"; }, true, 0,
      {}, 1},
     {"FlagAfterMillionDeepObjects",
-     [] { return R"({"x":)" + Repeat(R"({"a":)", kMillion) + "1" + std::string(kMillion, '}') + R"(,"m_bPhantom":true})"; },
+     [] { return R"({"x":)" + Repeated(R"({"a":)", kMillion) + "1" + std::string(kMillion, '}') + R"(,"m_bPhantom":true})"; },
      true, 0, {}, 1},
     {"EntryBeforeMillionDeepElement", [] { return R"([{"k":[[1]]},)" + MillionDeepArrays() + "]"; }, false, 1,
      {{"k", {{1}}}}, 1},

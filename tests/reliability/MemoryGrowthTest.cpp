@@ -4,10 +4,8 @@
 // Counting every allocation, not only those live at once, bounds the peak
 // as well; a copy too many, or a buffer regrown by a fixed step instead of
 // a factor, would break the bound.
-#include "AllocationSweep.h"
-#include "CountingAllocator.h"
-
-#include <HostValues.h>
+#include <oxel_test/CountingAllocator.h>
+#include <oxel_test/HostValues.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 #include <oxel/PhantomTagExtensionData.h>
@@ -44,7 +42,7 @@ constexpr std::size_t kSlack = 64 * 1024;
 class MemoryGrowth : public ::testing::TestWithParam<std::size_t> {
 protected:
     void SetUp() override {
-        if (!oxel_reliability::LibraryAllocationsAreCounted()) {
+        if (!oxel_test::LibraryAllocationsAreCounted()) {
             GTEST_SKIP() << "the libraries do not allocate through this program's operator new on this "
                             "platform, so their memory cannot be measured";
         }
@@ -53,9 +51,9 @@ protected:
     // Bytes the call allocated, freed or not.
     template <class Call>
     static std::size_t Allocated(Call&& call) {
-        const std::size_t before = oxel_reliability::BytesAllocated();
+        const std::size_t before = oxel_test::BytesAllocated();
         call();
-        return oxel_reliability::BytesAllocated() - before;
+        return oxel_test::BytesAllocated() - before;
     }
 };
 

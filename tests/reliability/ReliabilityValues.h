@@ -2,7 +2,7 @@
 // whose strings and arrays all need the heap, and foreign texts.
 #pragma once
 
-#include <HostValues.h>
+#include <oxel_test/HostValues.h>
 
 #include <string>
 

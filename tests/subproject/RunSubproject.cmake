@@ -4,7 +4,8 @@
 # ours. With -DWINDOWS=ON the program is a Windows program (named with
 # EXE_SUFFIX), run by EMULATOR (its words separated by |), with the
 # compiler's RUNTIME_DLLS (separated by |) put beside it as a Windows
-# team's installer would.
+# team's installer would. With -DBUILD_ONLY=ON it only configures and
+# builds SOURCE.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable IN ITEMS SOURCE BUILD OXEL_SOURCE_DIR GENERATOR)
@@ -34,6 +35,9 @@ execute_process(
     COMMAND_ERROR_IS_FATAL ANY
 )
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --config ${CONFIG} COMMAND_ERROR_IS_FATAL ANY)
+if(BUILD_ONLY)
+    return()
+endif()
 
 if(WINDOWS AND runtime_dlls)
     file(COPY ${runtime_dlls} DESTINATION ${BUILD}/bin)

@@ -3,7 +3,8 @@
 // library's reader makes, over the fuzz seeds and 10,000 generated texts.
 #include "CheckReport.h"
 
-#include <HostValues.h>
+#include <oxel_test/HostValues.h>
+#include <oxel_test/RandomJsonText.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 #include <oxel/PhantomTagExtensionData.h>
@@ -15,9 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -61,25 +60,13 @@ TEST(CheckProperty, MarksTheReadersSwitchCallsForEverySeed) {
 // Texts from the pieces the readers' rules tell apart, nested a few levels,
 // now and then cut short or given a stray byte.
 TEST(CheckProperty, MarksTheReadersSwitchCallsForGeneratedTexts) {
-    std::mt19937 engine(2026u);
-    const auto below = [&engine](std::uint32_t bound) { return static_cast<std::uint32_t>(engine() % bound); };
-    const char* const scalars[] = {"null", "true", "false", "0", "-3", "4294967297", "2.5", "1e2", "\"s\"", "\"\""};
-    const char* const names[] = {"m_bPhantom", "a", "b", "", "a\\u0000b", "~/"};
-    std::function<std::string(int)> value = [&](int depth) -> std::string {
-        const std::uint32_t pick = depth == 0 ? 0 : below(3);
-        if (pick == 0) return scalars[below(sizeof scalars / sizeof scalars[0])];
-        std::string text(1, pick == 1 ? '[' : '{');
-        for (std::uint32_t i = below(4); i > 0; --i) {
-            if (pick == 2) text += std::string("\"") + names[below(sizeof names / sizeof names[0])] + "\":";
-            text += value(depth - 1);
-            if (i > 1) text += ',';
-        }
-        return text + (pick == 1 ? ']' : '}');
-    };
+    oxel_test::RandomJsonText texts(2026u,
+                                    {"null", "true", "false", "0", "-3", "4294967297", "2.5", "1e2", "\"s\"", "\"\""},
+                                    {"m_bPhantom", "a", "b", "", "a\\u0000b", "~/"});
     for (int round = 0; round < 10000; ++round) {
-        std::string text = value(1 + static_cast<int>(below(6)));
-        if (below(10) == 0) text = text.substr(0, below(static_cast<std::uint32_t>(text.size()) + 1));
-        if (below(20) == 0) text += " x";
+        std::string text = texts.Value(1 + static_cast<int>(texts.Below(6)));
+        if (texts.Below(10) == 0) text = text.substr(0, texts.Below(static_cast<std::uint32_t>(text.size()) + 1));
+        if (texts.Below(20) == 0) text += " x";
         ExpectTheReadersCalls(text);
         if (testing::Test::HasFailure()) return;
     }

@@ -3,7 +3,7 @@
 // that is exactly what the writer makes of what was read.
 #include "ToolRun.h"
 
-#include <HostValues.h>
+#include <oxel_test/HostValues.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 

@@ -5,7 +5,7 @@
 #include "IdentifierEscaping.h"
 #include "PrintedForm.h"
 
-#include <HostValues.h>
+#include <oxel_test/HostValues.h>
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the left-hand object.
 #include <oxel/FaceSegmentBoundaryExtensionDataTypeIdDefinition.h>
 
-#include "HostValues.h"
+#include <oxel_test/HostTextBytes.h>
 
 #include <oxel_api/UTF8String.h>
 

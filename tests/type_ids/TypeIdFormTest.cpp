@@ -5,7 +5,7 @@
 #include <oxel/PhantomTagExtensionData.h>
 #include <oxel/ProcessorExtensionDataTypeIds.h>
 
-#include "HostValues.h"
+#include <oxel_test/HostTextBytes.h>
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 #include <oxel_api/ExtensionDataContent.h>

@@ -3,7 +3,8 @@
 // and passing through ours. Each DLL and this program hold their own copy
 // of the exception classes' type information, so "caught by type" means
 // the copies are matched by name at run time.
-#include "HostValues.h"
+#include <oxel_test/HostValues.h>
+#include <oxel_test/StandInFaults.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 #include <oxel/PhantomTagExtensionData.h>
@@ -69,7 +70,6 @@ struct HostFaultCase {
     const char* name;
     Operation operation;
     std::size_t nth;
-    const char* message;
 };
 
 // Names the row in test listings instead of dumping its bytes.
@@ -93,7 +93,7 @@ TEST_P(HostFaultThroughTheDll, ReachesTheCallerUnchanged) {
         FAIL() << "no exception";
     } catch (const HostFault& fault) {
         EXPECT_EQ(fault.Which(), row.operation);
-        EXPECT_STREQ(fault.what(), row.message);
+        EXPECT_EQ(fault.what(), oxel_test::StandInFaultText(row.operation));
     }
 
     Oxel::StandIn::DisarmAll();
@@ -103,13 +103,10 @@ TEST_P(HostFaultThroughTheDll, ReachesTheCallerUnchanged) {
 INSTANTIATE_TEST_SUITE_P(
     WriterSteps, HostFaultThroughTheDll,
     testing::Values(
-        HostFaultCase{"FirstKey", Operation::kMapKeyAt, 1,
-                      "stand-in host fault in EditableDataIdToPersistentIdMap::KeyAt"},
-        HostFaultCase{"SecondEntrysSets", Operation::kMapGet, 2,
-                      "stand-in host fault in EditableDataIdToPersistentIdMap::Get"},
-        HostFaultCase{"TypeIdentifier", Operation::kSetTypeId, 1,
-                      "stand-in host fault in ExtensionDataContent::SetTypeId"},
-        HostFaultCase{"DataText", Operation::kSetData, 1, "stand-in host fault in ExtensionDataContent::SetData"}),
+        HostFaultCase{"FirstKey", Operation::kMapKeyAt, 1},
+        HostFaultCase{"SecondEntrysSets", Operation::kMapGet, 2},
+        HostFaultCase{"TypeIdentifier", Operation::kSetTypeId, 1},
+        HostFaultCase{"DataText", Operation::kSetData, 1}),
     [](const testing::TestParamInfo<HostFaultCase>& info) { return std::string(info.param.name); });
 
 TEST(HostFaultThroughTheDll, ReachesTheCallerFromTheReaderToo) {
@@ -121,7 +118,7 @@ TEST(HostFaultThroughTheDll, ReachesTheCallerFromTheReaderToo) {
         FAIL() << "no exception; read " << phantom.IsPhantom();
     } catch (const HostFault& fault) {
         EXPECT_EQ(fault.Which(), Operation::kData);
-        EXPECT_STREQ(fault.what(), "stand-in host fault in ExtensionDataContent::Data");
+        EXPECT_EQ(fault.what(), oxel_test::StandInFaultText(Operation::kData));
     }
     Oxel::StandIn::DisarmAll();
 }

@@ -1,11 +1,14 @@
-#include "AllocationSweep.h"
+#include <oxel_test/CountingAllocator.h>
 
 #include <oxel/PhantomTagExtensionData.h>
 
 #include <oxel_api/UTF8String.h>
 
-namespace oxel_reliability {
+namespace oxel_test {
 
+// Each shared library is made to allocate once, the host by a text too long
+// for any small-string buffer, ours by an object, which owns its value on
+// the heap.
 bool LibraryAllocationsAreCounted() {
     const std::size_t before = AllocationsMade();
     const Oxel::UTF8String hostText("a text too long for any small-string buffer");
@@ -15,4 +18,4 @@ bool LibraryAllocationsAreCounted() {
     return afterHost > before && afterLibrary > afterHost;
 }
 
-}  // namespace oxel_reliability
+}  // namespace oxel_test

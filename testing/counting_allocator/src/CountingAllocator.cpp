@@ -1,15 +1,18 @@
-#include "CountingAllocator.h"
+#include <oxel_test/CountingAllocator.h>
+
+#include "CountedBlocks.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <new>
 
-namespace oxel_reliability {
+namespace oxel_test {
 namespace {
 
 std::atomic<std::size_t> g_live{0};
 std::atomic<std::size_t> g_made{0};
 std::atomic<std::size_t> g_bytes{0};
+std::atomic<std::size_t> g_liveBytes{0};
+std::atomic<std::size_t> g_peakBytes{0};
 
 // 0: disarmed. Otherwise the number of allocations left before the first failure.
 std::atomic<std::size_t> g_untilFailure{0};
@@ -36,23 +39,27 @@ void* Allocate(std::size_t size) noexcept {
         g_injected.fetch_add(1, std::memory_order_relaxed);
         return nullptr;
     }
-    void* block = std::malloc(size == 0 ? 1 : size);
-    if (block == nullptr) return nullptr;
+    const detail::CountedBlock block = detail::TakeBlock(size);
+    if (block.memory == nullptr) return nullptr;
     g_live.fetch_add(1, std::memory_order_relaxed);
     g_bytes.fetch_add(size, std::memory_order_relaxed);
-    return block;
+    const std::size_t live = g_liveBytes.fetch_add(block.bytes, std::memory_order_relaxed) + block.bytes;
+    std::size_t peak = g_peakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+    }
+    return block.memory;
 }
 
-void Free(void* block) noexcept {
-    if (block == nullptr) return;
+void Free(void* memory) noexcept {
+    if (memory == nullptr) return;
     g_live.fetch_sub(1, std::memory_order_relaxed);
-    std::free(block);
+    g_liveBytes.fetch_sub(detail::ReturnBlock(memory), std::memory_order_relaxed);
 }
 
 void* AllocateOrThrow(std::size_t size) {
-    void* block = Allocate(size);
-    if (block == nullptr) throw std::bad_alloc();
-    return block;
+    void* memory = Allocate(size);
+    if (memory == nullptr) throw std::bad_alloc();
+    return memory;
 }
 
 }  // namespace
@@ -60,6 +67,9 @@ void* AllocateOrThrow(std::size_t size) {
 std::size_t LiveAllocations() noexcept { return g_live.load(std::memory_order_relaxed); }
 std::size_t AllocationsMade() noexcept { return g_made.load(std::memory_order_relaxed); }
 std::size_t BytesAllocated() noexcept { return g_bytes.load(std::memory_order_relaxed); }
+std::size_t LiveBytes() noexcept { return g_liveBytes.load(std::memory_order_relaxed); }
+std::size_t PeakLiveBytes() noexcept { return g_peakBytes.load(std::memory_order_relaxed); }
+void ResetPeakLiveBytes() noexcept { g_peakBytes.store(LiveBytes(), std::memory_order_relaxed); }
 
 void ArmAllocationFailure(std::size_t nth, FailureMode mode) noexcept {
     g_injected.store(0, std::memory_order_relaxed);
@@ -74,17 +84,17 @@ std::size_t DisarmAllocationFailure() noexcept {
     return g_injected.load(std::memory_order_relaxed);
 }
 
-}  // namespace oxel_reliability
+}  // namespace oxel_test
 
 // The replacements. The nothrow forms are replaced as well, so that no
 // allocation of the program bypasses the counts.
-void* operator new(std::size_t size) { return oxel_reliability::AllocateOrThrow(size); }
-void* operator new[](std::size_t size) { return oxel_reliability::AllocateOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return oxel_reliability::Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return oxel_reliability::Allocate(size); }
-void operator delete(void* block) noexcept { oxel_reliability::Free(block); }
-void operator delete[](void* block) noexcept { oxel_reliability::Free(block); }
-void operator delete(void* block, std::size_t) noexcept { oxel_reliability::Free(block); }
-void operator delete[](void* block, std::size_t) noexcept { oxel_reliability::Free(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { oxel_reliability::Free(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { oxel_reliability::Free(block); }
+void* operator new(std::size_t size) { return oxel_test::AllocateOrThrow(size); }
+void* operator new[](std::size_t size) { return oxel_test::AllocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return oxel_test::Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return oxel_test::Allocate(size); }
+void operator delete(void* memory) noexcept { oxel_test::Free(memory); }
+void operator delete[](void* memory) noexcept { oxel_test::Free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { oxel_test::Free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { oxel_test::Free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { oxel_test::Free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { oxel_test::Free(memory); }
