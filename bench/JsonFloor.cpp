@@ -1,5 +1,7 @@
 #include "JsonFloor.h"
 
+#include <oxel_test/IgnoringSaxHandler.h>
+
 #include <nlohmann/json.hpp>
 
 #include <utility>
@@ -57,31 +59,8 @@ Entries ReadForeignFaceDeltaWithJsonAlone(const std::string& text) {
 
 std::size_t ParseWithJsonAlone(const std::string& text) { return json::parse(text).size(); }
 
-namespace {
-
-struct EmptyHandler {
-    bool null() { return true; }
-    bool boolean(bool) { return true; }
-    bool number_integer(json::number_integer_t) { return true; }
-    bool number_unsigned(json::number_unsigned_t) { return true; }
-    bool number_float(json::number_float_t, const json::string_t&) { return true; }
-    bool string(json::string_t&) { return true; }
-    bool binary(json::binary_t&) { return true; }
-    bool start_object(std::size_t) { return true; }
-    bool key(json::string_t&) { return true; }
-    bool end_object() { return true; }
-    bool start_array(std::size_t) { return true; }
-    bool end_array() { return true; }
-    template <class Exception>
-    bool parse_error(std::size_t, const std::string&, const Exception&) {
-        return false;
-    }
-};
-
-}  // namespace
-
 bool SaxParseWithEmptyHandler(const std::string& text) {
-    EmptyHandler handler;
+    oxel_test::IgnoringSaxHandler handler;
     return json::sax_parse(text.data(), text.data() + text.size(), &handler);
 }
 

@@ -3,6 +3,8 @@
 // skipped, decided by the JSON library's own SAX parser, at any depth.
 #include "payload/StrictSax.h"
 
+#include <oxel_test/IgnoringSaxHandler.h>
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -130,25 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 // The deepest nesting a parse reached.
-struct DepthCounter {
+struct DepthCounter : oxel_test::IgnoringSaxHandler {
     std::size_t deepest = 0;
     std::size_t depth = 0;
-    bool null() { return true; }
-    bool boolean(bool) { return true; }
-    bool number_integer(json::number_integer_t) { return true; }
-    bool number_unsigned(json::number_unsigned_t) { return true; }
-    bool number_float(json::number_float_t, const json::string_t&) { return true; }
-    bool string(json::string_t&) { return true; }
-    bool binary(json::binary_t&) { return true; }
     bool start_object(std::size_t) { return Open(); }
     bool start_array(std::size_t) { return Open(); }
-    bool key(json::string_t&) { return true; }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
-    template <class Exception>
-    bool parse_error(std::size_t, const std::string&, const Exception&) {
-        return false;
-    }
     bool Open() {
         deepest = std::max(deepest, ++depth);
         return true;
