@@ -5,11 +5,12 @@
 //
 // Identifiers lie in one array, set ends are offsets into it and entry ends
 // offsets into those, keys lie back to back in blocks of bytes, and each
-// departure (a place where the reader consults the host's assertion switch)
-// is kept as its position among the items: the identifiers, sets and entries
-// stored before it. Filling the map replays the items and departures in that
-// one order, so the host sees exactly the calls of a reader that walked a
-// whole document. The arrays grow by blocks (BlockArray.h), so the buffer
+// departure (a place the reader's observer is told of: for the library's
+// reader, each place where it consults the host's assertion switch) is kept
+// as its position among the items: the identifiers, sets and entries stored
+// before it. Filling the map replays the items and departures in that one
+// order, so the host sees exactly the calls of a reader that walked a whole
+// document. The arrays grow by blocks (BlockArray.h), so the buffer
 // takes little more than its contents, and nothing is ever copied to grow.
 #pragma once
 
