@@ -140,7 +140,6 @@ void CompactText::Take(Oxel::UTF8String& into) {
             chunk.bytes.reset();
         }
         *next = '\0';
-        m_chunks.clear();
         into = whole.get();
     }
     m_chunks.clear();
