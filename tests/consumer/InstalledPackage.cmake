@@ -314,9 +314,25 @@ elseif(STEP STREQUAL "json-mismatch")
     string(REGEX REPLACE ".*\"([0-9.]+)\".*" "\\1" other_version "${other_version}")
     file(REMOVE_RECURSE ${CONSUMER_BUILD})
     set(toolchain)
+    set(other_json_dir ${OTHER_JSON_DIR})
     if(TOOLCHAIN_FILE)
         set(toolchain -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}
             -Doxel_processor_extension_data_DIR=${PREFIX}/${LIBDIR}/cmake/oxel_processor_extension_data)
+        # Debian's package names /usr/include, whose other headers must not
+        # reach a cross compile: a package of the headers alone stands in.
+        # The package lies in <prefix>/{share,lib}/cmake/nlohmann_json.
+        get_filename_component(json_root "${OTHER_JSON_DIR}/../../../include" ABSOLUTE)
+        if(NOT EXISTS ${json_root}/nlohmann/json.hpp)
+            message(FATAL_ERROR "No nlohmann/json.hpp in ${json_root}, beside ${OTHER_JSON_DIR}")
+        endif()
+        set(other_json_dir ${CONSUMER_BUILD}-package)
+        file(REMOVE_RECURSE ${other_json_dir})
+        file(MAKE_DIRECTORY ${other_json_dir}/include)
+        file(CREATE_LINK ${json_root}/nlohmann ${other_json_dir}/include/nlohmann SYMBOLIC)
+        file(WRITE ${other_json_dir}/nlohmann_jsonConfig.cmake
+             "add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)\n"
+             "set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${other_json_dir}/include)\n")
+        file(COPY ${OTHER_JSON_DIR}/nlohmann_jsonConfigVersion.cmake DESTINATION ${other_json_dir})
     endif()
     set(host)
     if(HOST STREQUAL "stand-in")
@@ -332,7 +348,7 @@ elseif(STEP STREQUAL "json-mismatch")
         COMMAND ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${CONSUMER_BUILD} -G ${GENERATOR}
                 -DCMAKE_BUILD_TYPE=${CONFIG} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} ${toolchain} ${host}
                 -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-                -Dnlohmann_json_DIR=${OTHER_JSON_DIR} -DCONSUMER_JSON_VERSION=${other_version}
+                -Dnlohmann_json_DIR=${other_json_dir} -DCONSUMER_JSON_VERSION=${other_version}
         OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY
     )
     execute_process(

@@ -4,6 +4,8 @@
 #   cmake -DLIBRARY=... -DEXPECTED="oxel_processor_extension_data 1.0.0" -P CheckVersionText.cmake
 #
 # The text must be a string of its own, not part of a longer one.
+cmake_minimum_required(VERSION 3.25)
+
 foreach(variable IN ITEMS LIBRARY EXPECTED)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "CheckVersionText.cmake needs -D${variable}=...")

@@ -3,15 +3,20 @@
 # FileVersion, ProductVersion, ProductName, OriginalFilename and
 # LegalCopyright with their values.
 #
-#   cmake -DDLL=... -DVERSION=1.0.0 -DCOPYRIGHT="Copyright (c) ..." -P CheckVersionInfo.cmake
-foreach(variable IN ITEMS DLL VERSION COPYRIGHT)
+#   cmake -DSTRINGS=strings -DDLL=... -DVERSION=1.0.0 -DCOPYRIGHT="Copyright (c) ..." -P CheckVersionInfo.cmake
+cmake_minimum_required(VERSION 3.25)
+
+foreach(variable IN ITEMS STRINGS DLL VERSION COPYRIGHT)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "CheckVersionInfo.cmake needs -D${variable}=...")
     endif()
 endforeach()
 
-# The resource's texts are UTF-16LE, each key followed by its value.
-file(STRINGS ${DLL} texts ENCODING UTF-16LE)
+# The resource's texts are UTF-16LE, each key followed by its value, one
+# per line of binutils' strings.
+execute_process(COMMAND ${STRINGS} -e l ${DLL} OUTPUT_VARIABLE texts COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE ";" "," texts "${texts}")
+string(REPLACE "\n" ";" texts "${texts}")
 set(expected
     "FileVersion=${VERSION}"
     "ProductVersion=${VERSION}"
