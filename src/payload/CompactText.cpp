@@ -11,10 +11,9 @@ namespace Oxel {
 namespace Payload {
 namespace {
 
-// Large enough that a big text takes few allocations, small enough that the
-// last chunk's unused room stays negligible beside it.
-constexpr std::size_t kLargestChunkBytes = std::size_t{1} << 20;
-constexpr std::size_t kSmallestChunkBytes = 64;
+// The smallest chunk after the inline room: small texts past that room
+// grow by a few allocations, not by one per eighth.
+constexpr std::size_t kSmallestChunkBytes = 4096;
 // The most characters an int takes in decimal.
 constexpr std::size_t kIntChars = 11;
 
@@ -74,23 +73,24 @@ char* WriteDecimal(char* out, int value) noexcept {
 
 }  // namespace
 
-CompactText::CompactText(std::size_t expectedBytes)
-    : m_nextChunkBytes(std::clamp(expectedBytes, kSmallestChunkBytes, kLargestChunkBytes)) {}
-
 void CompactText::Grow(std::size_t count) {
-    // Room for the NUL that Take() adds, so a text of one chunk is handed
-    // over without another copy.
-    const std::size_t bytes = std::max(m_nextChunkBytes, count + 1);
+    const std::size_t current = static_cast<std::size_t>(m_pos - CurrentBegin());
+    const std::size_t written = m_written + current;
+    const std::size_t rest = m_chunks.empty() && m_leastBytes > written ? m_leastBytes - written : 0;
+    const std::size_t bytes = std::max({kSmallestChunkBytes, written / 8, rest + 1, count + 1});
     // Not value-initialised: every byte is written before it is read.
     Chunk chunk{std::unique_ptr<char[]>(new char[bytes]), 0};
-    const std::size_t written = m_chunks.empty() ? 0 : static_cast<std::size_t>(m_pos - m_chunks.back().bytes.get());
     // Nothing changes until the chunk is in the list: should the list fail
     // to grow, the chunk is freed and the text stays as it was.
     m_chunks.push_back(std::move(chunk));
-    if (m_chunks.size() > 1) m_chunks[m_chunks.size() - 2].size = written;
+    if (m_chunks.size() == 1) {
+        m_inlineSize = current;
+    } else {
+        m_chunks[m_chunks.size() - 2].size = current;
+    }
+    m_written = written;
     m_pos = m_chunks.back().bytes.get();
     m_end = m_pos + bytes - 1;
-    m_nextChunkBytes = std::min(2 * m_nextChunkBytes, kLargestChunkBytes);
 }
 
 void CompactText::Append(const char* characters, std::size_t count) {
@@ -122,30 +122,28 @@ void CompactText::AppendString(const char* text) {
 }
 
 void CompactText::Take(Oxel::UTF8String& into) {
+    const std::size_t current = static_cast<std::size_t>(m_pos - CurrentBegin());
     if (m_chunks.empty()) {
-        into = "";
-        return;
-    }
-    m_chunks.back().size = static_cast<std::size_t>(m_pos - m_chunks.back().bytes.get());
-    if (m_chunks.size() == 1) {
-        Chunk& only = m_chunks.front();
-        only.bytes[only.size] = '\0';
-        into = only.bytes.get();
+        m_inline[current] = '\0';
+        into = m_inline;
     } else {
-        std::size_t total = 0;
-        for (const Chunk& chunk : m_chunks) total += chunk.size;
-        const std::unique_ptr<char[]> whole(new char[total + 1]);
-        char* next = whole.get();
+        m_chunks.back().size = current;
+        const std::unique_ptr<char[]> whole(new char[m_written + current + 1]);
+        std::memcpy(whole.get(), m_inline, m_inlineSize);
+        char* next = whole.get() + m_inlineSize;
         for (Chunk& chunk : m_chunks) {
             std::memcpy(next, chunk.bytes.get(), chunk.size);
             next += chunk.size;
             chunk.bytes.reset();
         }
         *next = '\0';
+        m_chunks.clear();
         into = whole.get();
     }
-    m_chunks.clear();
-    m_pos = m_end = nullptr;
+    m_inlineSize = 0;
+    m_written = 0;
+    m_pos = m_inline;
+    m_end = m_inline + kInlineBytes - 1;
 }
 
 }  // namespace Payload

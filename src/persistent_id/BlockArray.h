@@ -74,7 +74,11 @@ public:
         for (std::size_t i = from; i < size; ++i) values.push_back((*this)[i]);
     }
 
-    void Clear() noexcept { Truncate(0); }
+    // Drops every value and gives back the memory they took.
+    void Clear() noexcept {
+        Truncate(0);
+        std::vector<std::unique_ptr<T[]>>().swap(m_blocks);
+    }
 
 private:
     void AddBlock() {
@@ -104,8 +108,9 @@ public:
         return copy;
     }
 
+    // Drops every text and gives back the memory they took.
     void Clear() noexcept {
-        m_blocks.clear();
+        std::vector<std::unique_ptr<char[]>>().swap(m_blocks);
         m_next = m_blockEnd = nullptr;
     }
 

@@ -73,8 +73,10 @@ void FaceDeltaBuffer::Clear() noexcept {
     m_setEnds.Clear();
     m_entries.Clear();
     m_keys.Clear();
-    m_departures.clear();
-    m_notes.clear();
+    // Swapped out rather than cleared: a cleared vector keeps its room.
+    std::vector<std::uint64_t>().swap(m_departures);
+    std::vector<std::uint32_t>().swap(m_notes);
+    m_scratch = Scratch();
 }
 
 }  // namespace PersistentIdExtensionData

@@ -64,7 +64,7 @@ public:
     // Precondition: `starts` is not empty and in buffer order.
     void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order);
 
-    // Drops everything stored.
+    // Drops everything stored and gives back the memory it took.
     void Clear() noexcept;
 
     // Fills `map` as a reader that walked a whole document would: per entry
