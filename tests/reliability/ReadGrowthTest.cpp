@@ -166,6 +166,61 @@ TEST_P(ReadGrowth, BytesAndPeakStayLinearInTheText) {
         << "peak " << atN.ours.peak << " bytes at n, " << at4N.ours.peak << " at 4n";
 }
 
+// The transient heap of a small read, what it holds beyond the map it
+// leaves: the text's copy, the buffer, the parser's state. For the writer's
+// own layout and for every hostile shape, a few times over.
+constexpr double kTransientPerTextByte = 1.2;
+constexpr std::size_t kTransientSlack = 4096;
+
+std::size_t TransientHeapOfReading(const std::string& text) {
+    const Oxel::ExtensionDataContent record = oxel_test::Record(text);
+    std::size_t retained = 0;
+    const HeapCost cost = oxel_test::HeapCostOf([&] {
+        const std::size_t before = oxel_test::LiveBytes();
+        const FaceDeltaDataIdToPersistentIdMapExtensionData delta(record);
+        retained = oxel_test::LiveBytes() - before;
+    });
+    return cost.peak - retained;
+}
+
+TEST_P(ReadGrowth, SmallReadsStayWithinTheirTransientBound) {
+    const HostileShape& shape = GetParam();
+    for (const std::size_t n : {1, 4, 16}) {
+        const std::string text = shape.text(n);
+        const std::size_t transient = TransientHeapOfReading(text);
+        EXPECT_LE(static_cast<double>(transient), kTransientPerTextByte * static_cast<double>(text.size()) + kTransientSlack)
+            << transient << " bytes for a text of " << text.size() << ", n = " << n;
+    }
+}
+
+// Records as the writer writes them, of a model's sizes: names of 24
+// characters, one to four sets an entry, one to eight identifiers a set.
+std::string WrittenRecordOf(std::size_t count) {
+    oxel_test::Entries entries;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string name = "face-data-" + std::to_string(i * 7919);
+        name.resize(24, 'x');
+        oxel_test::SetList sets(1 + i % 4);
+        for (std::size_t j = 0; j < sets.size(); ++j) {
+            for (std::size_t k = 0; k <= (i + j) % 8; ++k) sets[j].push_back(static_cast<int>((i * 131 + k * 7) % 99999999));
+        }
+        entries.emplace_back(name, sets);
+    }
+    FaceDeltaDataIdToPersistentIdMapExtensionData delta(oxel_test::ToHost(entries));
+    return delta.AsExtensionDataContent().Data().Value();
+}
+
+class WrittenRecordRead : public CountedHeap<std::size_t> {};
+
+TEST_P(WrittenRecordRead, StaysWithinItsTransientBound) {
+    const std::string text = WrittenRecordOf(GetParam());
+    const std::size_t transient = TransientHeapOfReading(text);
+    EXPECT_LE(static_cast<double>(transient), kTransientPerTextByte * static_cast<double>(text.size()) + kTransientSlack)
+        << transient << " bytes for a text of " << text.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, WrittenRecordRead, ::testing::Values(1, 2, 4, 16, 64));
+
 INSTANTIATE_TEST_SUITE_P(HostileShapes, ReadGrowth, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<HostileShape>& info) { return std::string(info.param.name); });
 
