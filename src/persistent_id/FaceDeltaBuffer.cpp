@@ -3,11 +3,7 @@
 namespace Oxel {
 namespace PersistentIdExtensionData {
 
-void FaceDeltaBuffer::Depart(std::uint32_t note) {
-    m_notes.reserve(m_departures.size() + 1);
-    m_departures.push_back(Position());
-    m_notes.push_back(note);
-}
+void FaceDeltaBuffer::Depart(std::uint32_t note) { m_departures.PushBack(Departure{Position(), note}); }
 
 void FaceDeltaBuffer::Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order) {
     const Mark from = starts.front();
@@ -18,18 +14,15 @@ void FaceDeltaBuffer::Reorder(const std::vector<Mark>& starts, const std::vector
     std::vector<int>& ids = m_scratch.ids;
     std::vector<std::size_t>& setEnds = m_scratch.setEnds;
     std::vector<Entry>& entries = m_scratch.entries;
-    std::vector<std::uint64_t>& departures = m_scratch.departures;
-    std::vector<std::uint32_t>& notes = m_scratch.notes;
+    std::vector<Departure>& departures = m_scratch.departures;
     m_ids.CopyOut(from.ids, ids);
     m_setEnds.CopyOut(from.sets, setEnds);
     m_entries.CopyOut(from.entries, entries);
-    departures.assign(m_departures.begin() + static_cast<std::ptrdiff_t>(from.departures), m_departures.end());
-    notes.assign(m_notes.begin() + static_cast<std::ptrdiff_t>(from.departures), m_notes.end());
+    m_departures.CopyOut(from.departures, departures);
     m_ids.Truncate(from.ids);
     m_setEnds.Truncate(from.sets);
     m_entries.Truncate(from.entries);
-    m_departures.resize(from.departures);
-    m_notes.resize(from.departures);
+    m_departures.Truncate(from.departures);
 
     for (const std::size_t member : order) {
         const Mark& begin = starts[member];
@@ -47,10 +40,10 @@ void FaceDeltaBuffer::Reorder(const std::vector<Mark>& starts, const std::vector
             entry.setEnd = entry.setEnd - begin.sets + now.sets;
             m_entries.PushBack(entry);
         }
-        m_notes.reserve(m_notes.size() + (end.departures - begin.departures));
         for (std::size_t d = begin.departures; d < end.departures; ++d) {
-            m_departures.push_back(departures[d - from.departures] - position + newPosition);
-            m_notes.push_back(notes[d - from.departures]);
+            Departure departure = departures[d - from.departures];
+            departure.position = departure.position - position + newPosition;
+            m_departures.PushBack(departure);
         }
     }
 }
@@ -59,9 +52,9 @@ void FaceDeltaBuffer::Clear() noexcept {
     m_ids.Clear();
     m_setEnds.Clear();
     m_entries.Clear();
+    m_departures.Clear();
     m_keys.Clear();
-    m_departures.clear();
-    m_notes.clear();
+    m_scratch = Scratch();
 }
 
 }  // namespace PersistentIdExtensionData

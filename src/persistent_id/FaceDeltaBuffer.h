@@ -11,7 +11,9 @@
 // before it. Filling the map replays the items and departures in that one
 // order, so the host sees exactly the calls of a reader that walked a whole
 // document. The arrays grow by blocks (BlockArray.h), so the buffer
-// takes little more than its contents, and nothing is ever copied to grow.
+// takes little more than its contents, nothing is ever copied to grow, and
+// a small text is read into the buffer's own first blocks, without an
+// allocation.
 #pragma once
 
 #include "persistent_id/BlockArray.h"
@@ -56,7 +58,7 @@ public:
     // the map, so that an observer can tell departures apart.
     void Depart(std::uint32_t note = 0);
 
-    Mark Here() const noexcept { return Mark{m_ids.Size(), m_setEnds.Size(), m_entries.Size(), m_departures.size()}; }
+    Mark Here() const noexcept { return Mark{m_ids.Size(), m_setEnds.Size(), m_entries.Size(), m_departures.Size()}; }
 
     // Puts the members of one object into another order. Member k spans
     // [starts[k], starts[k + 1]), the last one up to the buffer's end;
@@ -64,7 +66,7 @@ public:
     // Precondition: `starts` is not empty and in buffer order.
     void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order);
 
-    // Drops everything stored.
+    // Drops everything stored and gives back the memory it took.
     void Clear() noexcept;
 
     // Fills `map` as a reader that walked a whole document would: per entry
@@ -81,16 +83,19 @@ private:
         const char* key;  // null for the place where the reading ends
         std::size_t setEnd;
     };
+    struct Departure {
+        std::uint64_t position;  // the items stored before it
+        std::uint32_t note;
+    };
 
     std::uint64_t Position() const noexcept { return m_ids.Size() + m_setEnds.Size() + m_entries.Size(); }
 
-    BlockArray<int, 14> m_ids;
-    BlockArray<std::size_t, 13> m_setEnds;
-    BlockArray<Entry, 12> m_entries;
+    // First blocks of about 128 bytes each, largest blocks of 64 KiB.
+    BlockArray<int, 14, 5> m_ids;
+    BlockArray<std::size_t, 13, 4> m_setEnds;
+    BlockArray<Entry, 12, 3> m_entries;
+    BlockArray<Departure, 12, 3> m_departures;
     KeyStore m_keys;
-    // Departures are few: plain arrays serve.
-    std::vector<std::uint64_t> m_departures;
-    std::vector<std::uint32_t> m_notes;  // one per departure
 
     // What Reorder takes out of the arrays, kept from call to call: objects
     // to reorder come one after another in foreign texts.
@@ -98,8 +103,7 @@ private:
         std::vector<int> ids;
         std::vector<std::size_t> setEnds;
         std::vector<Entry> entries;
-        std::vector<std::uint64_t> departures;
-        std::vector<std::uint32_t> notes;
+        std::vector<Departure> departures;
     };
     Scratch m_scratch;
 };
@@ -111,23 +115,45 @@ std::size_t FaceDeltaBuffer::Fill(Oxel::EditableDataIdToPersistentIdMap& map, On
     Oxel::PersistentIdSet set;
     Oxel::PersistentIdSetSet setList;
     std::uint64_t item = 0;
-    std::size_t departure = 0;
-    const auto departuresUpToHere = [&] {
-        while (departure < m_departures.size() && m_departures[departure] <= item) depart(m_notes[departure++]);
+    // The next departure's place, or none.
+    const std::size_t departures = m_departures.Size();
+    std::size_t departed = 0;
+    decltype(m_departures)::Reader departure(m_departures);
+    std::uint64_t nextDeparture = 0;
+    Departure next{0, 0};
+    const auto takeNext = [&] {
+        if (departed == departures) {
+            nextDeparture = ~std::uint64_t{0};
+            return;
+        }
+        next = departure.Next();
+        nextDeparture = next.position;
     };
+    takeNext();
+    const auto departuresUpToHere = [&] {
+        while (nextDeparture <= item) {
+            ++departed;
+            depart(next.note);
+            takeNext();
+        }
+    };
+    decltype(m_ids)::Reader ids(m_ids);
+    decltype(m_setEnds)::Reader setEnds(m_setEnds);
+    decltype(m_entries)::Reader entryReader(m_entries);
     std::size_t id = 0;
     std::size_t setIndex = 0;
     const std::size_t entries = m_entries.Size();
     std::size_t stored = 0;
     for (std::size_t e = 0; e < entries; ++e) {
-        const Entry& entry = m_entries[e];
+        const Entry& entry = entryReader.Next();
         departuresUpToHere();
         if (entry.key == nullptr) return stored;
         key = entry.key;
         for (; setIndex < entry.setEnd; ++setIndex) {
-            for (; id < m_setEnds[setIndex]; ++id, ++item) {
+            const std::size_t setEnd = setEnds.Next();
+            for (; id < setEnd; ++id, ++item) {
                 departuresUpToHere();
-                set.Add(m_ids[id]);
+                set.Add(ids.Next());
             }
             departuresUpToHere();
             setList.Add(set);
