@@ -6,11 +6,18 @@
 #     target_link_libraries(app PRIVATE oxel::oxel_processor_extension_data)
 #
 # and gets the include directories and oxel::oxel_api along. The host API
-# library is not ours to install: the package records which host the library
-# was built against (OXEL_HOST, see OxelHost.cmake) and its config finds that
-# host again. The stand-in goes into a prefix only when asked for, as the
-# component oxel_api_stand_in (host/InstallStandIn.cmake). nlohmann json is
-# compiled into the library and named by no installed header or target.
+# library is not ours to install: the package records which kind of host the
+# library was built against (OXEL_HOST, see OxelHost.cmake) and its config
+# finds a host on the consumer's machine. The stand-in goes into a prefix only
+# when asked for, as the component oxel_api_stand_in
+# (host/InstallStandIn.cmake). nlohmann json is compiled into the library;
+# only oxel/ProcessorExtensionDataJsonErrors.h, for callers who catch its
+# exceptions, includes it, and no installed target names it.
+#
+# The prefix may be moved as a whole: no installed file names a folder of
+# the build machine (RPATHs are relative, the config computes its prefix,
+# and debug information names sources relative to the trees, see
+# ProjectSettings.cmake).
 include(CMakePackageConfigHelpers)
 
 set(oxel_package_name oxel_processor_extension_data)
@@ -39,6 +46,14 @@ if(MINGW)
     install(FILES ${OXEL_MINGW_RUNTIME_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
+# The license asks for its notice to go with every copy.
+install(FILES
+    ${PROJECT_SOURCE_DIR}/LICENSE
+    ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+    ${PROJECT_SOURCE_DIR}/README.md
+    DESTINATION ${CMAKE_INSTALL_DOCDIR}
+)
+
 if(TARGET oxel-extension-data)
     install(TARGETS oxel-extension-data RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/
@@ -50,16 +65,6 @@ install(EXPORT ${oxel_package_name}Targets
     NAMESPACE oxel::
     DESTINATION ${oxel_package_dir}
 )
-# What the config needs to find the host again: a prebuilt root by its
-# folder, a host's package by the folder it was found in (a hint only: the
-# consumer's own oxel_api_DIR or prefix path comes first).
-set(oxel_package_host_root "")
-set(oxel_package_host_hint "")
-if(OXEL_HOST STREQUAL "root")
-    get_filename_component(oxel_package_host_root "${OXEL_HOST_ROOT}" ABSOLUTE)
-elseif(OXEL_HOST STREQUAL "package")
-    set(oxel_package_host_hint "\"${oxel_api_DIR}\"")
-endif()
 configure_package_config_file(
     ${PROJECT_SOURCE_DIR}/cmake/${oxel_package_name}Config.cmake.in
     ${PROJECT_BINARY_DIR}/${oxel_package_name}Config.cmake

@@ -12,6 +12,61 @@
 set(OXEL_NLOHMANN_JSON_VERSION 3.9.1 CACHE STRING
     "nlohmann json version to build against, matched exactly (empty: any version found)")
 
+# oxel_json_header_version(<target> <out>) reads the version that the
+# headers of a JSON library target state, from their own #defines, so that
+# a target of another project is judged by what it compiles with.
+function(oxel_json_header_version target out)
+    get_target_property(aliased ${target} ALIASED_TARGET)
+    if(aliased)
+        set(target ${aliased})
+    endif()
+    get_target_property(dirs ${target} INTERFACE_INCLUDE_DIRECTORIES)
+    # What the build sees: the build-tree half of each generator expression.
+    string(REGEX REPLACE "\\$<INSTALL_INTERFACE:[^>]*>" "" dirs "${dirs}")
+    string(REGEX REPLACE "\\$<BUILD_INTERFACE:([^>]*)>" "\\1" dirs "${dirs}")
+    set(version "")
+    foreach(dir IN LISTS dirs)
+        foreach(header IN ITEMS nlohmann/json.hpp nlohmann/detail/abi_macros.hpp)
+            if(version STREQUAL "" AND EXISTS "${dir}/${header}")
+                file(STRINGS "${dir}/${header}" lines REGEX "^#define NLOHMANN_JSON_VERSION_(MAJOR|MINOR|PATCH) [0-9]+")
+                set(parts)
+                foreach(part IN ITEMS MAJOR MINOR PATCH)
+                    foreach(line IN LISTS lines)
+                        if(line MATCHES "^#define NLOHMANN_JSON_VERSION_${part} ([0-9]+)")
+                            list(APPEND parts ${CMAKE_MATCH_1})
+                        endif()
+                    endforeach()
+                endforeach()
+                list(LENGTH parts count)
+                if(count EQUAL 3)
+                    list(JOIN parts "." version)
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} "${version}" PARENT_SCOPE)
+endfunction()
+
+# An including project that has its own nlohmann_json::nlohmann_json builds
+# us with it, so that one version of the headers serves the whole tree;
+# another version than ours stops here rather than mixing two.
+if(NOT PROJECT_IS_TOP_LEVEL AND TARGET nlohmann_json::nlohmann_json)
+    oxel_json_header_version(nlohmann_json::nlohmann_json oxel_json_version)
+    if(OXEL_NLOHMANN_JSON_VERSION AND NOT oxel_json_version STREQUAL OXEL_NLOHMANN_JSON_VERSION)
+        if(oxel_json_version STREQUAL "")
+            set(oxel_json_version "a version its headers do not state")
+        endif()
+        message(FATAL_ERROR
+            "The including project's target nlohmann_json::nlohmann_json is nlohmann json ${oxel_json_version}, "
+            "but oxel_processor_extension_data is built against ${OXEL_NLOHMANN_JSON_VERSION} exactly "
+            "(OXEL_NLOHMANN_JSON_VERSION): give the target the headers of ${OXEL_NLOHMANN_JSON_VERSION}, "
+            "or set OXEL_NLOHMANN_JSON_VERSION to ${oxel_json_version} knowingly.")
+    endif()
+    set(nlohmann_json_VERSION ${oxel_json_version})
+    message(STATUS "nlohmann json ${oxel_json_version}: the including project's target nlohmann_json::nlohmann_json")
+    return()
+endif()
+
 if(DEFINED ENV{OXEL_DEPS_DIR})
     set(oxel_deps_dir $ENV{OXEL_DEPS_DIR})
 else()
@@ -34,9 +89,15 @@ if(NOT nlohmann_json_FOUND)
     message(FATAL_ERROR
         "nlohmann json ${OXEL_NLOHMANN_JSON_VERSION} was not found. Run `bash scripts/install-deps.sh core`, "
         "which fetches 3.9.1 into ${oxel_deps_dir}, or point nlohmann_json_DIR at a copy of that version "
-        "(another version only with -DOXEL_NLOHMANN_JSON_VERSION=<version>, or empty for any).")
+        "(another version only with -DOXEL_NLOHMANN_JSON_VERSION=<version>, or empty for any); "
+        "a project that includes ours may instead have its own target nlohmann_json::nlohmann_json of that version.")
 endif()
 message(STATUS "nlohmann json ${nlohmann_json_VERSION} from ${nlohmann_json_DIR}")
+# Included by another project, the target we found is that project's to
+# link too: its callers who catch our JSON errors need these same headers.
+if(NOT PROJECT_IS_TOP_LEVEL)
+    set_target_properties(nlohmann_json::nlohmann_json PROPERTIES IMPORTED_GLOBAL TRUE)
+endif()
 
 if(CMAKE_CROSSCOMPILING)
     # The target is pointed at a folder that holds the library's headers

@@ -37,7 +37,8 @@ function(oxel_import_host_root root)
     endif()
     if(missing)
         list(JOIN missing "\n  " missing)
-        message(FATAL_ERROR "The host API library in ${root} lacks\n  ${missing}")
+        message(FATAL_ERROR "The host API library in ${root} (OXEL_HOST_ROOT) lacks\n  ${missing}\n"
+                            "Set OXEL_HOST_ROOT to the folder that holds the host's include/oxel_api/ and lib/.")
     endif()
 
     set(scope)

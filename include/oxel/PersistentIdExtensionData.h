@@ -64,7 +64,11 @@ public:
     // "DF592103-ECD0-4312-A2CC-2E527358641E" and holding the map. Leaves the
     // object unchanged. Throws nlohmann::json::type_error (id 316) when a face
     // data identifier is not valid UTF-8, std::bad_alloc, and what the host's
-    // operations throw; no record results then.
+    // operations throw; no record results then. The type_error is nlohmann
+    // json 3.9.1's (OXEL_PROCESSOR_EXTENSION_DATA_NLOHMANN_JSON_VERSION_STRING):
+    // catch it by type through oxel/ProcessorExtensionDataJsonErrors.h, which
+    // stops the compile with the headers of any other version. Catching
+    // std::exception always works, whatever headers the caller has.
     Oxel::ExtensionDataContent AsExtensionDataContent();
 
     // The held map; valid until this object is destroyed.

@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                   ""}},
         ToolCase{"Version", {"--version"}, "",
                  {0,
-                  std::string("oxel-extension-data 1.0.0\noxel_processor_extension_data 1.0.0\nnlohmann json ") +
+                  std::string("oxel-extension-data 1.0.0\ncarries the library's code of oxel_processor_extension_data 1.0.0 "
+                              "(its figures are this copy's, not an installed library's)\nnlohmann json ") +
                       std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." + std::to_string(NLOHMANN_JSON_VERSION_MINOR) +
                       "." + std::to_string(NLOHMANN_JSON_VERSION_PATCH) + "\n",
                   ""}},

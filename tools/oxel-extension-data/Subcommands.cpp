@@ -105,7 +105,8 @@ std::string Versions() {
                              std::to_string(NLOHMANN_JSON_VERSION_MINOR) + '.' +
                              std::to_string(NLOHMANN_JSON_VERSION_PATCH);
     return std::string("oxel-extension-data ") + OXEL_PROCESSOR_EXTENSION_DATA_VERSION_STRING +
-           "\noxel_processor_extension_data " + OXEL_PROCESSOR_EXTENSION_DATA_VERSION_STRING + "\nnlohmann json " +
+           "\ncarries the library's code of oxel_processor_extension_data " + OXEL_PROCESSOR_EXTENSION_DATA_VERSION_STRING +
+           " (its figures are this copy's, not an installed library's)\nnlohmann json " +
            json + '\n';
 }
 
