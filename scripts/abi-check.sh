@@ -49,12 +49,12 @@ dump() {
 }
 
 # build <folder>: the preset abi in <folder>. GCC orders the debug
-# information by where the sources lie, so both the source and the build
-# folder are given fixed names in it.
+# information by the names it gives the folders, which the build fixes
+# (ProjectSettings.cmake), so the dump's text does not depend on where the
+# trees lie.
 build() {
     local folder=$1
-    cmake --preset abi -B "$folder" -DOXEL_WERROR="${OXEL_WERROR:-ON}" \
-        "-DCMAKE_CXX_FLAGS=-fdebug-prefix-map=$root=/oxel -fdebug-prefix-map=$folder=/oxel-build" >/dev/null
+    cmake --preset abi -B "$folder" -DOXEL_WERROR="${OXEL_WERROR:-ON}" >/dev/null
     cmake --build "$folder"
 }
 
