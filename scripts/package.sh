@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The SDK archives of a release, made and tried as a host team receives
+# them:
+#
+#   build/sdk/oxel_processor_extension_data-<version>-Linux-x86_64.tar.gz
+#   build/sdk/oxel_processor_extension_data-<version>-win64.zip
+#   build/sdk/SHA256SUMS
+#
+# Each archive is made by CPack (presets package and windows-package)
+# against a prebuilt host, the stand-in installed as a vendor ships a host
+# (build/stand-in-host/drop, build/windows-stand-in-host/drop). Then each is
+# unpacked into a new temporary folder, beside a copy of the host drop, and
+# checked (tests/package/CheckArchive.cmake: its file list, nothing of a
+# host, no path of this machine), and tests/consumer/project is built
+# against it and run, with the tool (tests/package/ArchiveConsumer.cmake):
+# on Linux, and the zip in the Windows cross build under Wine.
+#
+#   scripts/package.sh [linux] [windows]     (default: both)
+#
+# OXEL_WERROR=OFF builds without -Werror (default ON). Exits non-zero on any
+# failure.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+source scripts/presets.sh
+
+kinds=("${@:-linux windows}")
+read -r -a kinds <<<"${kinds[*]}"
+deps=(core)
+for kind in "${kinds[@]}"; do
+    case $kind in
+        linux) ;;
+        windows) deps+=(windows) ;;
+        *) echo "package: unknown kind '$kind' (known: linux windows)" >&2; exit 2 ;;
+    esac
+done
+bash scripts/install-deps.sh "${deps[@]}"
+source scripts/wine-session.sh
+
+sdk=$root/build/sdk
+rm -rf "$sdk"
+mkdir -p "$sdk"
+work=$(mktemp -d "${TMPDIR:-/tmp}/oxel-sdk.XXXXXX")
+# Set again after the Wine session's own, which stops its server.
+cleanup() {
+    rm -rf "$work"
+    if [[ -n ${WINEPREFIX:-} ]]; then wineserver -k 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+
+# cache <build> <variable>: a value from the build's CMake cache.
+cache() { sed -n "s|^$2:[A-Z]*=||p" "$1/CMakeCache.txt"; }
+
+# make_archive <host-preset> <package-preset>: the host drop, then the
+# archive, copied into build/sdk; prints the archive's path.
+make_archive() {
+    local host=$1 preset=$2
+    oxel_preset_build "$host" >/dev/null
+    rm -rf "build/$host/drop"
+    cmake --install "build/$host" --component oxel_api_stand_in >/dev/null
+    rm -f "build/$preset"/*.tar.gz "build/$preset"/*.zip
+    oxel_preset_build "$preset" >/dev/null
+    cpack --preset "$preset" >/dev/null
+    local archive
+    archive=$(ls "build/$preset"/oxel_processor_extension_data-*.{tar.gz,zip} 2>/dev/null)
+    cp "$archive" "$sdk/"
+    echo "$sdk/$(basename "$archive")"
+}
+
+# try_archive <archive> <host-preset> <package-preset> [windows]: unpacks
+# the archive and a copy of the host somewhere new, checks the archive and
+# builds and runs the consumer against it.
+try_archive() {
+    local archive=$1 host=$2 preset=$3 windows=${4:-}
+    local place
+    place=$(mktemp -d "$work/$(basename "$archive" | sed 's/\.\(tar\.gz\|zip\)$//').XXXX")
+    cp -r "build/$host/drop" "$place/host"
+    cmake -DARCHIVE="$archive" -DDESTINATION="$place/sdk" -DSOURCE_DIR="$root" \
+        -DWINDOWS="${windows:+ON}" "-DFORBIDDEN=$root|$(realpath "build/$host/drop")" \
+        -P tests/package/CheckArchive.cmake
+    local unpacked
+    unpacked=$(echo "$place"/sdk/*)
+    local cross=()
+    if [[ -n $windows ]]; then
+        oxel_wine_session "$root/build/$preset"
+        trap cleanup EXIT
+        cross=(-DWINDOWS=ON -DTOOLCHAIN_FILE="$(cache "build/$preset" CMAKE_TOOLCHAIN_FILE)" -DEMULATOR=wine)
+    fi
+    cmake -DSDK="$unpacked" -DHOST_ROOT="$place/host" -DSOURCE_DIR="$root" -DBUILD="$place/consumer" \
+        -DJSON_DIR="$(cache "build/$preset" nlohmann_json_DIR)" "${cross[@]}" \
+        -P tests/package/ArchiveConsumer.cmake
+}
+
+archives=()
+for kind in "${kinds[@]}"; do
+    case $kind in
+        linux) archives+=("$(make_archive stand-in-host package)") ;;
+        windows) archives+=("$(make_archive windows-stand-in-host windows-package)") ;;
+    esac
+done
+(cd "$sdk" && shopt -s nullglob && sha256sum -- *.tar.gz *.zip >SHA256SUMS && sha256sum -c SHA256SUMS)
+echo "package: $sdk holds"
+(cd "$sdk" && ls -l | sed 1d | sed 's/^/    /')
+
+status=0
+for kind in "${kinds[@]}"; do
+    case $kind in
+        linux) try_archive "$sdk"/*-Linux-x86_64.tar.gz stand-in-host package || status=1 ;;
+        windows) try_archive "$sdk"/*-win64.zip windows-stand-in-host windows-package windows || status=1 ;;
+    esac
+done
+if [[ $status -eq 0 ]]; then
+    echo "package: each archive unpacks, holds what it must, and builds and runs its consumer"
+fi
+exit "$status"
