@@ -30,9 +30,6 @@ esac
 
 bash scripts/install-deps.sh core abi
 
-library=liboxel_processor_extension_data.so.1
-baseline=abi/$library.abi
-
 # dump <build-folder> <output>: installs the build into a prefix of its own
 # and dumps the installed library. Paths are left out (no corpus or
 # compilation folder, file names only in locations), and types that no
@@ -58,9 +55,18 @@ build() {
     cmake --build "$folder"
 }
 
+build "$root/build/abi"
+# One baseline per SONAME, which changes with the major version only.
+major=$(sed -n 's/^CMAKE_PROJECT_VERSION_MAJOR:STATIC=//p' build/abi/CMakeCache.txt)
+library=liboxel_processor_extension_data.so.$major
+baseline=abi/$library.abi
+if ! $new_baseline && [[ ! -f $baseline ]]; then
+    echo "abi-check: no baseline $baseline for the SONAME $library: a new major version" \
+        "takes one with --new-baseline (CONTRIBUTING.md)" >&2
+    exit 1
+fi
 mkdir -p build/abi/abi
 current=build/abi/abi/$library.abi
-build "$root/build/abi"
 dump build/abi "$current"
 echo "abi-check: $current, $(wc -l <"$current") lines"
 
