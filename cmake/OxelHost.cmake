@@ -28,7 +28,7 @@ set(oxel_host_ways
     "  -DOXEL_HOST_ROOT=<dir>     a prebuilt host (<dir>/include/oxel_api/, <dir>/lib/)\n"
     "  a target oxel::oxel_api    defined before add_subdirectory() of this tree\n"
     "  -Doxel_api_DIR=<dir>       a host's CMake package oxel_api (or its prefix in CMAKE_PREFIX_PATH)\n"
-    "  -DOXEL_HOST=stand-in       the stand-in in host/, for trying the library out; never a real host")
+    "  -DOXEL_HOST=stand-in       the stand-in in host/, for trying the library out, never a real host")
 string(CONCAT oxel_host_ways ${oxel_host_ways})
 
 set(oxel_host_choice ${OXEL_HOST})

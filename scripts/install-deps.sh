@@ -2,12 +2,13 @@
 # Installs the Debian packages a build needs, and only those that are
 # missing, so that it is cheap to run before every build. The core group
 # also fetches nlohmann json 3.9.1 into the project's own .deps folder (see
-# fetch-nlohmann-json.sh): this release of Debian has another version.
+# fetch-nlohmann-json.sh): this release of Debian has another version, which
+# core installs as well, for the test that a compile against it stops.
 #   scripts/install-deps.sh [core] [fuzz] [windows] [bench] [abi]   (default: core)
 set -euo pipefail
 
 declare -A groups=(
-    [core]="cmake make ninja-build g++ binutils libgtest-dev libgmock-dev googletest"
+    [core]="cmake make ninja-build g++ binutils libgtest-dev libgmock-dev googletest nlohmann-json3-dev"
     [bench]="libbenchmark-dev"
     [fuzz]="clang libclang-rt-14-dev"
     [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine"

@@ -4,14 +4,16 @@
 # and shared library in a drop folder of their own, no test controls), then
 # the project is built against that drop with -DOXEL_HOST_ROOT and runs the
 # tests that need no stand-in (the contract tests, the installed package
-# among them, whose prefix must hold nothing of the host).
+# among them, whose prefix must hold nothing of the host and name no folder
+# of this machine, and which is moved with a copy of the host and used
+# there).
 #
 #   scripts/prebuilt-host.sh [linux] [windows]     (default: both)
 #
 # linux: presets stand-in-host, prebuilt-host (build/stand-in-host/drop,
 #   build/prebuilt-host) and prebuilt-host-package (the same drop found as
-#   the CMake package oxel_api); prints where the installed library loads
-#   the host from.
+#   the CMake package oxel_api); prints how the installed library names the
+#   host and where the loader finds it, and the version texts.
 # windows: presets windows-stand-in-host and windows-prebuilt-host, a
 #   prebuilt oxel_api.dll, the tests under Wine.
 # OXEL_WERROR=OFF builds without -Werror (default ON). Exits non-zero on any
@@ -38,8 +40,14 @@ run_linux() {
     oxel_preset_build prebuilt-host
     local status=0
     ctest --preset prebuilt-host || status=1
-    echo "prebuilt-host: ldd of the installed library"
-    ldd build/prebuilt-host/tests/consumer/prefix/lib/liboxel_processor_extension_data.so || status=1
+    local library=build/prebuilt-host/tests/consumer/prefix/lib/liboxel_processor_extension_data.so
+    echo "prebuilt-host: the installed library's dynamic section (it names the host by its SONAME alone)"
+    objdump -p "$library" | grep -E 'NEEDED|SONAME|RUNPATH|RPATH' || status=1
+    echo "prebuilt-host: ldd of the installed library, the host's folder given to the loader"
+    LD_LIBRARY_PATH=$root/build/stand-in-host/drop/lib ldd "$library" || status=1
+    echo "prebuilt-host: strings of the installed library and tool"
+    strings "$library" | grep '^oxel_processor_extension_data [0-9]' || status=1
+    strings build/prebuilt-host/tests/consumer/prefix/bin/oxel-extension-data | grep 'oxel_processor_extension_data [0-9]' || status=1
     oxel_preset_build prebuilt-host-package
     ctest --preset prebuilt-host-package || status=1
     return "$status"

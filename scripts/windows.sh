@@ -27,6 +27,13 @@ dll="$build/bin/oxel_processor_extension_data.dll"
 echo "windows: $(basename "$dll") is $(stat -c %s "$dll") bytes and imports" \
     "$(x86_64-w64-mingw32-objdump -p "$dll" | sed -n 's/^\tDLL Name: //p' | tr '\n' ' ')"
 
+# What field support reads from the file: the version text and resource.
+echo "windows: strings $(basename "$dll") | grep oxel_processor_extension_data"
+strings "$dll" | grep '^oxel_processor_extension_data [0-9]' | sed 's/^/    /'
+echo "windows: its version resource (x86_64-w64-mingw32-objdump -s -j .rsrc, UTF-16 texts)"
+strings -el "$dll" | grep -A1 -E '^(FileVersion|ProductVersion|ProductName|OriginalFilename|LegalCopyright)$' |
+    grep -v '^--$' | paste - - | sed 's/^/    /'
+
 status=0
 echo "windows: the export table"
 ctest --preset windows-exports --test-dir "$build" || status=1

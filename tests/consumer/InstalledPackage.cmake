@@ -7,14 +7,30 @@
 #                     optional component there, as a user who wants it does,
 #                     and checks that its test controls stay out;
 #   -DSTEP=host-link  checks with LDD that the installed library LIBRARY_FILE
-#                     loads the host from HOST_LIBRARY_DIR, by its RUNPATH;
+#                     finds the host by its SONAME as a host process does:
+#                     an installed stand-in beside it, a real host only
+#                     through the loader's search (LD_LIBRARY_PATH here);
 #   -DSTEP=consumer   configures, builds and runs project/ against PREFIX and
 #                     the JSON library's package in JSON_DIR, and checks the
-#                     programs' output;
+#                     programs' output; a real host is named as a consumer
+#                     names it (HOST_ROOT as OXEL_HOST_ROOT, HOST_PACKAGE_DIR
+#                     as oxel_api_DIR);
+#   -DSTEP=json-mismatch  builds project/'s catching program against the
+#                     JSON library of another version, OTHER_JSON_DIR, and
+#                     expects the compile to stop naming both versions;
 #   -DSTEP=tool       runs the installed tool on its installed sample.
+#   -DSTEP=moved      installs into a fresh folder, moves the prefix (and a
+#                     copy of the host) elsewhere, checks that no file in it
+#                     names the build folder, the source tree, the first
+#                     prefix or the host's folder, that the tool starts, and
+#                     builds and runs the consumer against the moved prefix;
+#   -DSTEP=recipe     runs the README's install recipe RECIPE, one block,
+#                     with its folders /opt/oxel and /opt/host replaced by
+#                     PREFIX and HOST_ROOT, then builds and runs the consumer
+#                     against what it installed.
 #
-# Installed programs must find the libraries by their own RPATH, so nothing
-# runs with LD_LIBRARY_PATH. With -DWINDOWS=ON the programs are Windows
+# Installed programs must find our library by their own RPATH and a real
+# host as the loader finds it; only that runs with LD_LIBRARY_PATH. With -DWINDOWS=ON the programs are Windows
 # programs (named with EXE_SUFFIX), run by EMULATOR (its words separated by
 # |): they find the DLLs beside them, ours from PREFIX and the host's from
 # HOST_LIBRARY_DIR, and their standard output has CR LF line ends.
@@ -47,103 +63,98 @@ function(oxel_expect_output what actual expected)
     endif()
 endfunction()
 
-if(STEP STREQUAL "install")
-    file(REMOVE_RECURSE ${PREFIX})
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} --config ${CONFIG}
-        COMMAND_ERROR_IS_FATAL ANY
-    )
-    file(GLOB targets_files ${PREFIX}/${LIBDIR}/cmake/oxel_processor_extension_data/*Targets*.cmake)
-    if(NOT targets_files)
-        message(FATAL_ERROR "No exported targets under ${PREFIX}/${LIBDIR}/cmake/oxel_processor_extension_data")
+# The environment under which installed programs run: never our build's
+# LD_LIBRARY_PATH; a real host's folder where the loader must be told it.
+function(oxel_run_environment out host_library_dir)
+    set(env ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH)
+    if(WINDOWS)
+        # A Windows program finds the DLLs beside it, and a host's that
+        # lies elsewhere on the PATH (Wine's is WINEPATH, in Windows' form).
+        string(REPLACE "/" "\\" wine_path "WINEPATH=Z:${host_library_dir}")
+        list(APPEND env ${wine_path})
+    elseif(NOT HOST STREQUAL "stand-in" AND host_library_dir)
+        list(APPEND env LD_LIBRARY_PATH=${host_library_dir})
     endif()
-    foreach(file IN LISTS targets_files)
-        file(STRINGS ${file} json_lines REGEX "nlohmann")
-        if(json_lines)
-            message(FATAL_ERROR "${file} makes consumers need nlohmann json:\n${json_lines}")
-        endif()
-    endforeach()
-    # The host is the host's to install: in a prefix of ours it would shadow
-    # or conflict with the real one.
-    oxel_expect_no_files("A plain install" "oxel_api|StandIn")
+    set(${out} ${env} ${emulator} PARENT_SCOPE)
+endfunction()
+
+# Installs the build tree into `prefix`, with the stand-in's component
+# where the stand-in is the host.
+function(oxel_install prefix)
+    file(REMOVE_RECURSE ${prefix})
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --config ${CONFIG}
+        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY
+    )
     if(HOST STREQUAL "stand-in")
         execute_process(
-            COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} --config ${CONFIG}
+            COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --config ${CONFIG}
                     --component oxel_api_stand_in
-            COMMAND_ERROR_IS_FATAL ANY
+            OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY
         )
-        if(NOT EXISTS ${PREFIX}/lib/cmake/oxel_api/oxel_apiConfig.cmake)
-            message(FATAL_ERROR "The stand-in's component installed no package oxel_api into ${PREFIX}")
-        endif()
-        oxel_expect_no_files("The stand-in's component" "StandIn")
     endif()
+endfunction()
 
-elseif(STEP STREQUAL "host-link")
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${LDD} ${PREFIX}/${LIBDIR}/${LIBRARY_FILE}
-        OUTPUT_VARIABLE output
-        RESULT_VARIABLE result
-        COMMAND_ECHO STDOUT
-    )
-    message(STATUS "${output}")
-    if(NOT result EQUAL 0 OR NOT output MATCHES "liboxel_api[^ ]* => ([^ ]+) ")
-        message(FATAL_ERROR "The installed library loads no host library")
-    endif()
-    file(REAL_PATH "${CMAKE_MATCH_1}" loaded)
-    file(REAL_PATH "${HOST_LIBRARY_DIR}" expected_dir)
-    get_filename_component(loaded_dir "${loaded}" DIRECTORY)
-    if(NOT loaded_dir STREQUAL expected_dir)
-        message(FATAL_ERROR "The installed library loads the host from ${loaded_dir}, not from ${expected_dir}")
-    endif()
-
-elseif(STEP STREQUAL "consumer")
-    file(REMOVE_RECURSE ${CONSUMER_BUILD})
+# Configures, builds and runs project/ against `prefix` in `build`, the
+# host named by the variables HOST_ROOT or HOST_PACKAGE_DIR as a consumer
+# names it, and checks what the programs print.
+function(oxel_consumer prefix build host_library_dir)
+    file(REMOVE_RECURSE ${build})
     set(toolchain)
     if(TOOLCHAIN_FILE)
-        # A cross build searches the target's root only, which PREFIX is
-        # not part of: the package is named by its folder instead.
+        # A cross build searches the target's root only, which the prefix
+        # is not part of: the package is named by its folder instead.
         set(toolchain -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}
-            -Doxel_processor_extension_data_DIR=${PREFIX}/${LIBDIR}/cmake/oxel_processor_extension_data)
-        if(HOST_PACKAGE_DIR)
-            list(APPEND toolchain -Doxel_api_DIR=${HOST_PACKAGE_DIR})
+            -Doxel_processor_extension_data_DIR=${prefix}/${LIBDIR}/cmake/oxel_processor_extension_data)
+        if(HOST STREQUAL "stand-in")
+            list(APPEND toolchain -Doxel_api_DIR=${prefix}/lib/cmake/oxel_api)
         endif()
     endif()
+    set(host)
+    if(HOST_ROOT)
+        list(APPEND host -DOXEL_HOST_ROOT=${HOST_ROOT})
+    endif()
+    if(HOST_PACKAGE_DIR)
+        list(APPEND host -Doxel_api_DIR=${HOST_PACKAGE_DIR})
+    endif()
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${CONSUMER_BUILD} -G ${GENERATOR}
+        COMMAND ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${build} -G ${GENERATOR}
                 -DCMAKE_BUILD_TYPE=${CONFIG}
                 -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
                 ${toolchain}
+                ${host}
                 "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
                 "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}"
-                -DCMAKE_PREFIX_PATH=${PREFIX}
+                -DCMAKE_PREFIX_PATH=${prefix}
                 -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
                 -Dnlohmann_json_DIR=${JSON_DIR}
-                -DEXPECTED_HOST=${HOST}
-        COMMAND_ERROR_IS_FATAL ANY
+                -DEXPECTED_HOST=${EXPECTED_HOST}
+        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY
     )
     # The package must be the one just installed, not one found elsewhere.
-    file(STRINGS ${CONSUMER_BUILD}/CMakeCache.txt package_dir REGEX "^oxel_processor_extension_data_DIR:")
-    string(FIND "${package_dir}" "${PREFIX}/" at)
+    file(STRINGS ${build}/CMakeCache.txt package_dir REGEX "^oxel_processor_extension_data_DIR:")
+    string(FIND "${package_dir}" "${prefix}/" at)
     if(NOT at GREATER -1)
-        message(FATAL_ERROR "The consumer found the package outside ${PREFIX}: ${package_dir}")
+        message(FATAL_ERROR "The consumer found the package outside ${prefix}: ${package_dir}")
     endif()
     execute_process(
-        COMMAND ${CMAKE_COMMAND} --build ${CONSUMER_BUILD} --config ${CONFIG}
-        COMMAND_ERROR_IS_FATAL ANY
+        COMMAND ${CMAKE_COMMAND} --build ${build} --config ${CONFIG}
+        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY
     )
     if(WINDOWS)
         # As a Windows user would: the package's DLLs, the compiler's
         # runtime among them, beside the programs.
-        file(GLOB dlls ${PREFIX}/bin/*.dll ${HOST_LIBRARY_DIR}/*.dll)
-        file(COPY ${dlls} DESTINATION ${CONSUMER_BUILD}/bin)
+        file(GLOB dlls ${prefix}/bin/*.dll ${host_library_dir}/*.dll)
+        file(COPY ${dlls} DESTINATION ${build}/bin)
     endif()
     string(REPLACE "." ";" version_parts "${VERSION}")
     list(GET version_parts 0 major)
     list(GET version_parts 1 minor)
     list(GET version_parts 2 patch)
     math(EXPR version_number "${major} * 10000 + ${minor} * 100 + ${patch}")
+    oxel_run_environment(run "${host_library_dir}")
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${emulator} ${CONSUMER_BUILD}/bin/oxel_consumer${EXE_SUFFIX}
+        COMMAND ${run} ${build}/bin/oxel_consumer${EXE_SUFFIX}
         OUTPUT_VARIABLE output
         RESULT_VARIABLE result
     )
@@ -162,31 +173,30 @@ headers @VERSION@ (@version_number@) package @VERSION@
     # The writer's error reaches a caller built against the same JSON
     # library's headers as that library's own type, with its id and message.
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${emulator} ${CONSUMER_BUILD}/bin/oxel_consumer_json_error${EXE_SUFFIX}
+        COMMAND ${run} ${build}/bin/oxel_consumer_json_error${EXE_SUFFIX}
         OUTPUT_VARIABLE output
         RESULT_VARIABLE result
     )
     message(STATUS "The catching consumer printed:\n${output}")
     oxel_expect_output("The catching consumer" "${output}" [=[
 built with nlohmann json 3.9.1
-nlohmann::json::type_error caught id 316: [json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xFF
-nlohmann::json::exception caught id 316: [json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xFF
+nlohmann::json::type_error caught id 316 (invalid UTF-8): [json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xFF
+nlohmann::json::exception caught id 316 (invalid UTF-8): [json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xFF
+std::exception caught [json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xFF
 ]=])
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "The catching consumer exited with ${result}")
     endif()
+endfunction()
 
-elseif(STEP STREQUAL "tool")
-    # A Windows program finds the DLLs beside it, and a host's that lies
-    # elsewhere on the PATH (Wine's is WINEPATH, in Windows' form of names).
-    set(host_path)
-    if(WINDOWS)
-        string(REPLACE "/" "\\" host_path "WINEPATH=Z:${HOST_LIBRARY_DIR}")
-    endif()
+# Runs the installed tool of `prefix` on its installed sample.
+function(oxel_installed_tool_reads prefix host_library_dir)
+    oxel_run_environment(run "${host_library_dir}")
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${host_path} ${emulator}
-                ${PREFIX}/${BINDIR}/oxel-extension-data${EXE_SUFFIX} read face-delta ${PREFIX}/${DOCDIR}/samples/face-delta.json
+        COMMAND ${run} ${prefix}/${BINDIR}/oxel-extension-data${EXE_SUFFIX}
+                read face-delta ${prefix}/${DOCDIR}/samples/face-delta.json
         OUTPUT_VARIABLE output
+        ERROR_VARIABLE errors
         RESULT_VARIABLE result
     )
     oxel_expect_output("The installed tool" "${output}" [=[
@@ -196,8 +206,260 @@ elseif(STEP STREQUAL "tool")
 "Fläche\tA" [42]
 ]=])
     if(NOT result EQUAL 0)
-        message(FATAL_ERROR "The installed tool exited with ${result}")
+        message(FATAL_ERROR "The installed tool exited with ${result}: ${errors}")
     endif()
+endfunction()
+
+# Fails naming every file under `prefix` that holds one of the texts.
+function(oxel_expect_no_text prefix)
+    foreach(text IN LISTS ARGN)
+        execute_process(COMMAND grep -r -l -F -- "${text}" ${prefix}
+            OUTPUT_VARIABLE files RESULT_VARIABLE result)
+        message(STATUS "grep -r -l -F ${text} ${prefix}: exit ${result}${files}")
+        if(result EQUAL 0)
+            message(FATAL_ERROR "These installed files name ${text}:\n${files}")
+        elseif(NOT result EQUAL 1)
+            message(FATAL_ERROR "grep over ${prefix} failed (${result})")
+        endif()
+    endforeach()
+endfunction()
+
+if(STEP STREQUAL "install")
+    file(REMOVE_RECURSE ${PREFIX})
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} --config ${CONFIG}
+        COMMAND_ERROR_IS_FATAL ANY
+    )
+    file(GLOB targets_files ${PREFIX}/${LIBDIR}/cmake/oxel_processor_extension_data/*Targets*.cmake)
+    if(NOT targets_files)
+        message(FATAL_ERROR "No exported targets under ${PREFIX}/${LIBDIR}/cmake/oxel_processor_extension_data")
+    endif()
+    foreach(file IN LISTS targets_files)
+        file(STRINGS ${file} json_lines REGEX "nlohmann")
+        if(json_lines)
+            message(FATAL_ERROR "${file} makes consumers need nlohmann json:\n${json_lines}")
+        endif()
+    endforeach()
+    # The license's notice goes with every copy.
+    foreach(doc IN ITEMS LICENSE CHANGELOG.md README.md)
+        if(NOT EXISTS ${PREFIX}/${DOCDIR}/${doc})
+            message(FATAL_ERROR "The install put no ${doc} into ${PREFIX}/${DOCDIR}")
+        endif()
+    endforeach()
+    # The host is the host's to install: in a prefix of ours it would shadow
+    # or conflict with the real one.
+    oxel_expect_no_files("A plain install" "oxel_api|StandIn")
+    if(HOST STREQUAL "stand-in")
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} --config ${CONFIG}
+                    --component oxel_api_stand_in
+            COMMAND_ERROR_IS_FATAL ANY
+        )
+        if(NOT EXISTS ${PREFIX}/lib/cmake/oxel_api/oxel_apiConfig.cmake)
+            message(FATAL_ERROR "The stand-in's component installed no package oxel_api into ${PREFIX}")
+        endif()
+        oxel_expect_no_files("The stand-in's component" "StandIn")
+    endif()
+
+elseif(STEP STREQUAL "host-link")
+    # Where the loader finds the host for the installed library: a stand-in
+    # beside it with no help, a real host only where the loader is told.
+    set(library ${PREFIX}/${LIBDIR}/${LIBRARY_FILE})
+    if(HOST STREQUAL "stand-in")
+        set(expected_dir ${PREFIX}/${LIBDIR})
+    else()
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${LDD} ${library}
+            OUTPUT_VARIABLE output
+            COMMAND_ECHO STDOUT
+        )
+        message(STATUS "${output}")
+        if(NOT output MATCHES "liboxel_api\\.so\\.[0-9]+ => not found")
+            message(FATAL_ERROR "The installed library finds a host where nothing named one:\n${output}")
+        endif()
+        set(expected_dir ${HOST_LIBRARY_DIR})
+    endif()
+    set(loader_path)
+    if(NOT HOST STREQUAL "stand-in")
+        set(loader_path LD_LIBRARY_PATH=${HOST_LIBRARY_DIR})
+    endif()
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${loader_path} ${LDD} ${library}
+        OUTPUT_VARIABLE output
+        RESULT_VARIABLE result
+        COMMAND_ECHO STDOUT
+    )
+    message(STATUS "${output}")
+    if(NOT result EQUAL 0 OR NOT output MATCHES "liboxel_api\\.so\\.[0-9]+ => ([^ ]+) ")
+        message(FATAL_ERROR "The installed library loads no host library")
+    endif()
+    file(REAL_PATH "${CMAKE_MATCH_1}" loaded)
+    file(REAL_PATH "${expected_dir}" expected_dir)
+    get_filename_component(loaded_dir "${loaded}" DIRECTORY)
+    if(NOT loaded_dir STREQUAL expected_dir)
+        message(FATAL_ERROR "The installed library loads the host from ${loaded_dir}, not from ${expected_dir}")
+    endif()
+
+elseif(STEP STREQUAL "consumer")
+    set(EXPECTED_HOST ${HOST})
+    oxel_consumer(${PREFIX} ${CONSUMER_BUILD} "${HOST_LIBRARY_DIR}")
+
+elseif(STEP STREQUAL "json-mismatch")
+    if(NOT EXISTS "${OTHER_JSON_DIR}/nlohmann_jsonConfig.cmake")
+        message(FATAL_ERROR "No nlohmann json of another version to build against (OTHER_JSON_DIR '${OTHER_JSON_DIR}'): "
+                            "bash scripts/install-deps.sh core installs Debian's")
+    endif()
+    file(STRINGS ${OTHER_JSON_DIR}/nlohmann_jsonConfigVersion.cmake other_version
+         REGEX "^set\\(PACKAGE_VERSION \"[0-9.]+\"\\)")
+    string(REGEX REPLACE ".*\"([0-9.]+)\".*" "\\1" other_version "${other_version}")
+    file(REMOVE_RECURSE ${CONSUMER_BUILD})
+    set(toolchain)
+    set(other_json_dir ${OTHER_JSON_DIR})
+    if(TOOLCHAIN_FILE)
+        set(toolchain -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}
+            -Doxel_processor_extension_data_DIR=${PREFIX}/${LIBDIR}/cmake/oxel_processor_extension_data)
+        # Debian's package names /usr/include, whose other headers must not
+        # reach a cross compile: a package of the headers alone stands in.
+        # The package lies in <prefix>/{share,lib}/cmake/nlohmann_json.
+        get_filename_component(json_root "${OTHER_JSON_DIR}/../../../include" ABSOLUTE)
+        if(NOT EXISTS ${json_root}/nlohmann/json.hpp)
+            message(FATAL_ERROR "No nlohmann/json.hpp in ${json_root}, beside ${OTHER_JSON_DIR}")
+        endif()
+        set(other_json_dir ${CONSUMER_BUILD}-package)
+        file(REMOVE_RECURSE ${other_json_dir})
+        file(MAKE_DIRECTORY ${other_json_dir}/include)
+        file(CREATE_LINK ${json_root}/nlohmann ${other_json_dir}/include/nlohmann SYMBOLIC)
+        file(WRITE ${other_json_dir}/nlohmann_jsonConfig.cmake
+             "add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)\n"
+             "set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${other_json_dir}/include)\n")
+        file(COPY ${OTHER_JSON_DIR}/nlohmann_jsonConfigVersion.cmake DESTINATION ${other_json_dir})
+    endif()
+    set(host)
+    if(HOST STREQUAL "stand-in")
+        list(APPEND host -Doxel_api_DIR=${PREFIX}/lib/cmake/oxel_api)
+    endif()
+    if(HOST_ROOT)
+        list(APPEND host -DOXEL_HOST_ROOT=${HOST_ROOT})
+    endif()
+    if(HOST_PACKAGE_DIR)
+        list(APPEND host -Doxel_api_DIR=${HOST_PACKAGE_DIR})
+    endif()
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${CONSUMER_BUILD} -G ${GENERATOR}
+                -DCMAKE_BUILD_TYPE=${CONFIG} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} ${toolchain} ${host}
+                -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+                -Dnlohmann_json_DIR=${other_json_dir} -DCONSUMER_JSON_VERSION=${other_version}
+        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY
+    )
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} --build ${CONSUMER_BUILD} --config ${CONFIG} --target oxel_consumer_json_error
+        OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result
+    )
+    string(REGEX MATCH "[^\n]*static assert[^\n]*" diagnostic "${output}${errors}")
+    message(STATUS "Against nlohmann json ${other_version} the compile said:\n${diagnostic}")
+    if(result EQUAL 0)
+        message(FATAL_ERROR "The catching program compiled against nlohmann json ${other_version}")
+    endif()
+    set(expected "nlohmann json headers of version ${other_version} are included, but oxel_processor_extension_data was built with nlohmann json 3.9.1")
+    string(FIND "${diagnostic}" "${expected}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "The compile against ${other_version} failed without saying\n${expected}\n:\n${output}${errors}")
+    endif()
+
+elseif(STEP STREQUAL "tool")
+    oxel_installed_tool_reads(${PREFIX} "${HOST_LIBRARY_DIR}")
+
+elseif(STEP STREQUAL "moved")
+    # The prefix is installed in one place and used in another; a real host
+    # is used from a copy elsewhere, since the one built against stays.
+    set(first ${WORK}/first/prefix)
+    set(moved ${WORK}/moved/prefix)
+    file(REMOVE_RECURSE ${WORK})
+    oxel_install(${first})
+    file(MAKE_DIRECTORY ${WORK}/moved)
+    file(RENAME ${first} ${moved})
+    set(host_library_dir)
+    set(names ${BUILD_DIR} ${SOURCE_DIR} ${first})
+    if(NOT HOST STREQUAL "stand-in")
+        file(REAL_PATH "${HOST_LIBRARY_DIR}/.." host_drop)
+        file(COPY ${host_drop}/ DESTINATION ${WORK}/moved/host)
+        set(host_library_dir ${WORK}/moved/host/lib)
+        list(APPEND names ${host_drop})
+        if(HOST_ROOT)
+            set(HOST_ROOT ${WORK}/moved/host)
+        endif()
+        if(HOST_PACKAGE_DIR)
+            set(HOST_PACKAGE_DIR ${WORK}/moved/host/lib/cmake/oxel_api)
+        endif()
+    endif()
+    oxel_expect_no_text(${moved} ${names})
+
+    # Without a word of where a real host is, the tool cannot start, and
+    # the loader's message names the library it needs.
+    if(NOT HOST STREQUAL "stand-in")
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${moved}/${BINDIR}/oxel-extension-data --version
+            OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result
+        )
+        message(STATUS "Without the host's folder the moved tool exited ${result}: ${errors}")
+        if(result EQUAL 0 OR NOT errors MATCHES "liboxel_api\\.so\\.[0-9]+")
+            message(FATAL_ERROR "Without the host the moved tool exited ${result} saying: ${output}${errors}")
+        endif()
+    endif()
+    oxel_run_environment(run "${host_library_dir}")
+    execute_process(COMMAND ${run} ${moved}/${BINDIR}/oxel-extension-data --version
+        OUTPUT_VARIABLE output RESULT_VARIABLE result)
+    message(STATUS "The moved tool says:\n${output}")
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "The moved tool exited with ${result}")
+    endif()
+    oxel_installed_tool_reads(${moved} "${host_library_dir}")
+    set(EXPECTED_HOST ${HOST})
+    oxel_consumer(${moved} ${WORK}/consumer-build "${host_library_dir}")
+
+elseif(STEP STREQUAL "recipe")
+    # The block between the README's markers, with its own folders replaced
+    # by this test's; run in the source tree, as the README's reader does.
+    file(READ ${SOURCE_DIR}/README.md readme)
+    string(REGEX MATCH "<!-- recipe ${RECIPE} -->\n\n(([ ][ ][ ][ ][^\n]*\n)+)" block "${readme}")
+    if(NOT block)
+        message(FATAL_ERROR "README.md has no block after <!-- recipe ${RECIPE} -->")
+    endif()
+    set(script "\n${CMAKE_MATCH_1}")
+    string(REPLACE "\n    " "\n" script "${script}")
+    string(REPLACE "/opt/oxel" "${PREFIX}" script "${script}")
+    string(REPLACE "/opt/host" "${HOST_ROOT}" script "${script}")
+    file(REMOVE_RECURSE ${PREFIX})
+    if(HOST_ROOT)
+        # The host drop: this build's stand-in, installed as a vendor ships one.
+        file(REMOVE_RECURSE ${HOST_ROOT})
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${HOST_ROOT} --config ${CONFIG}
+                    --component oxel_api_stand_in
+            OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY
+        )
+    endif()
+    file(WRITE ${WORK}/recipe-${RECIPE}.sh "set -euxo pipefail\n${script}")
+    execute_process(COMMAND bash ${WORK}/recipe-${RECIPE}.sh
+        WORKING_DIRECTORY ${SOURCE_DIR}
+        OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
+    message(STATUS "The recipe ${RECIPE} ran:\n${errors}\nand printed\n${output}")
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "The README's recipe ${RECIPE} failed (${result})")
+    endif()
+    set(host_library_dir)
+    if(RECIPE STREQUAL "stand-in")
+        set(EXPECTED_HOST stand-in)
+        set(HOST stand-in)
+        set(HOST_ROOT)
+    else()
+        set(EXPECTED_HOST root)
+        set(HOST root)
+        set(host_library_dir ${HOST_ROOT}/lib)
+    endif()
+    set(HOST_PACKAGE_DIR)
+    oxel_installed_tool_reads(${PREFIX} "${host_library_dir}")
+    oxel_consumer(${PREFIX} ${WORK}/consumer-${RECIPE} "${host_library_dir}")
 
 else()
     message(FATAL_ERROR "Unknown STEP '${STEP}'")

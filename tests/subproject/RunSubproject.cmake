@@ -5,7 +5,11 @@
 # EXE_SUFFIX), run by EMULATOR (its words separated by |), with the
 # compiler's RUNTIME_DLLS (separated by |) put beside it as a Windows
 # team's installer would. With -DBUILD_ONLY=ON it only configures and
-# builds SOURCE.
+# builds SOURCE. EXTRA_ARGS (separated by |) go to the configure step;
+# -DNO_JSON_DIR=ON names no nlohmann json package to it, and DEPS_DIR
+# stands in for our tree's .deps/ (OXEL_DEPS_DIR), so that an empty folder
+# shows a build without it. With -DEXPECT_CONFIGURE_ERROR=<text> the
+# configure step must fail saying that text, and nothing is built.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable IN ITEMS SOURCE BUILD OXEL_SOURCE_DIR GENERATOR)
@@ -15,14 +19,29 @@ foreach(variable IN ITEMS SOURCE BUILD OXEL_SOURCE_DIR GENERATOR)
 endforeach()
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 string(REPLACE "|" ";" runtime_dlls "${RUNTIME_DLLS}")
+string(REPLACE "|" ";" extra_args "${EXTRA_ARGS}")
 
 file(REMOVE_RECURSE ${BUILD})
 set(toolchain)
 if(TOOLCHAIN_FILE)
     set(toolchain -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
 endif()
+set(json)
+if(NOT NO_JSON_DIR)
+    set(json -Dnlohmann_json_DIR=${JSON_DIR})
+endif()
+set(environment)
+if(DEFINED DEPS_DIR)
+    file(REMOVE_RECURSE ${DEPS_DIR})
+    file(MAKE_DIRECTORY ${DEPS_DIR})
+    set(environment OXEL_DEPS_DIR=${DEPS_DIR})
+endif()
+set(fatal COMMAND_ERROR_IS_FATAL ANY)
+if(DEFINED EXPECT_CONFIGURE_ERROR)
+    set(fatal OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
+endif()
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -G ${GENERATOR}
+    COMMAND ${CMAKE_COMMAND} -E env ${environment} ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -G ${GENERATOR}
             -DCMAKE_BUILD_TYPE=${CONFIG}
             -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
             ${toolchain}
@@ -31,9 +50,19 @@ execute_process(
             "-DCMAKE_SHARED_LINKER_FLAGS=${SHARED_LINKER_FLAGS}"
             -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
             -DOXEL_SOURCE_DIR=${OXEL_SOURCE_DIR}
-            -Dnlohmann_json_DIR=${JSON_DIR}
-    COMMAND_ERROR_IS_FATAL ANY
+            ${json}
+            ${extra_args}
+    ${fatal}
 )
+if(DEFINED EXPECT_CONFIGURE_ERROR)
+    message(STATUS "The configure step exited ${result} and said:\n${errors}")
+    string(REGEX REPLACE "[ \n]+" " " said "${errors}")
+    string(FIND "${said}" "${EXPECT_CONFIGURE_ERROR}" at)
+    if(result EQUAL 0 OR at EQUAL -1)
+        message(FATAL_ERROR "The configure step exited ${result} without saying\n${EXPECT_CONFIGURE_ERROR}")
+    endif()
+    return()
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --config ${CONFIG} COMMAND_ERROR_IS_FATAL ANY)
 if(BUILD_ONLY)
     return()
@@ -62,6 +91,21 @@ if(NOT output STREQUAL expected)
 endif()
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "The host team's program exited with ${result}")
+endif()
+
+# The writer's error, caught by type through the JSON library's headers of
+# the version the included tree states.
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${emulator} ${BUILD}/bin/host_team_json_error${EXE_SUFFIX}
+    OUTPUT_VARIABLE output
+    RESULT_VARIABLE result
+)
+if(WINDOWS)
+    string(REPLACE "\r\n" "\n" output "${output}")
+endif()
+message(STATUS "The host team's catching program printed: ${output}")
+if(NOT output STREQUAL "type_error 316 caught with nlohmann json 3.9.1\n" OR NOT result EQUAL 0)
+    message(FATAL_ERROR "The host team's catching program exited with ${result} and printed\n${output}")
 endif()
 
 # The project has no install rules of its own, and the included tree must

@@ -1,15 +1,18 @@
 // A caller that catches the writer's JSON error by type, as the host's
-// modules do: compiled against the JSON library's headers of the version
-// the installed library was built with. Prints what each handler received
-// and exits non-zero when a handler missed.
+// modules do, through oxel/ProcessorExtensionDataJsonErrors.h: compiled
+// against the JSON library's headers of the version the installed library
+// was built with (with any other version the header stops the compile).
+// Prints what each handler received and exits non-zero when a handler
+// missed.
 #include <oxel/PersistentIdExtensionData.h>
+#include <oxel/ProcessorExtensionDataJsonErrors.h>
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 #include <oxel_api/PersistentIdSetSet.h>
 
-#include <nlohmann/json.hpp>
-
+#include <exception>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -20,13 +23,19 @@ void WriteInvalidIdentifier() {
     faceDelta.AsExtensionDataContent();
 }
 
+std::string Described(const nlohmann::json::exception& error) {
+    return "id " + std::to_string(error.id) +
+           (error.id == Oxel::ProcessorExtensionDataJsonErrors::kInvalidUtf8TypeErrorId ? " (invalid UTF-8): " : ": ");
+}
+std::string Described(const std::exception&) { return ""; }
+
 template <class Caught>
 bool Catches(const char* name) {
     try {
         WriteInvalidIdentifier();
         std::cout << name << ": nothing thrown\n";
     } catch (const Caught& error) {
-        std::cout << name << " caught id " << error.id << ": " << error.what() << '\n';
+        std::cout << name << " caught " << Described(error) << error.what() << '\n';
         return true;
     } catch (...) {
         std::cout << name << " missed it\n";
@@ -39,7 +48,9 @@ bool Catches(const char* name) {
 int main() {
     std::cout << "built with nlohmann json " << NLOHMANN_JSON_VERSION_MAJOR << '.' << NLOHMANN_JSON_VERSION_MINOR
               << '.' << NLOHMANN_JSON_VERSION_PATCH << '\n';
-    const bool asTypeError = Catches<nlohmann::json::type_error>("nlohmann::json::type_error");
-    const bool asException = Catches<nlohmann::json::exception>("nlohmann::json::exception");
-    return asTypeError && asException ? 0 : 1;
+    namespace Errors = Oxel::ProcessorExtensionDataJsonErrors;
+    const bool asTypeError = Catches<Errors::TypeError>("nlohmann::json::type_error");
+    const bool asException = Catches<Errors::Exception>("nlohmann::json::exception");
+    const bool asStdException = Catches<std::exception>("std::exception");
+    return asTypeError && asException && asStdException ? 0 : 1;
 }
