@@ -11,9 +11,10 @@
 # (build/stand-in-host/drop, build/windows-stand-in-host/drop). Then each is
 # unpacked into a new temporary folder, beside a copy of the host drop, and
 # checked (tests/package/CheckArchive.cmake: its file list, nothing of a
-# host, no path of this machine), and tests/consumer/project is built
-# against it and run, with the tool (tests/package/ArchiveConsumer.cmake):
-# on Linux, and the zip in the Windows cross build under Wine.
+# host, no path of this machine), and the consumer test's steps build
+# tests/consumer/project against it and run it, and the SDK's tool
+# (tests/consumer/InstalledPackage.cmake): on Linux, and for the zip in the
+# Windows cross build under Wine.
 #
 #   scripts/package.sh [linux] [windows]     (default: both)
 #
@@ -69,8 +70,9 @@ make_archive() {
 }
 
 # try_archive <archive> <host-preset> <package-preset> [windows]: unpacks
-# the archive and a copy of the host somewhere new, checks the archive and
-# builds and runs the consumer against it.
+# the archive and a copy of the host somewhere new, checks the archive, and
+# runs the consumer test's own steps against it (tests/consumer): the
+# consumer built and run, the tool on its sample.
 try_archive() {
     local archive=$1 host=$2 preset=$3 windows=${4:-}
     local place
@@ -81,15 +83,23 @@ try_archive() {
         -P tests/package/CheckArchive.cmake
     local unpacked
     unpacked=$(echo "$place"/sdk/*)
-    local cross=()
+    local platform=(-DWINDOWS=OFF -DHOST_LIBRARY_DIR="$place/host/lib")
     if [[ -n $windows ]]; then
         oxel_wine_session "$root/build/$preset"
         trap cleanup EXIT
-        cross=(-DWINDOWS=ON -DTOOLCHAIN_FILE="$(cache "build/$preset" CMAKE_TOOLCHAIN_FILE)" -DEMULATOR=wine)
+        platform=(-DWINDOWS=ON -DEXE_SUFFIX=.exe -DEMULATOR=wine -DHOST_LIBRARY_DIR="$place/host/bin"
+            -DTOOLCHAIN_FILE="$(cache "build/$preset" CMAKE_TOOLCHAIN_FILE)")
     fi
-    cmake -DSDK="$unpacked" -DHOST_ROOT="$place/host" -DSOURCE_DIR="$root" -DBUILD="$place/consumer" \
-        -DJSON_DIR="$(cache "build/$preset" nlohmann_json_DIR)" "${cross[@]}" \
-        -P tests/package/ArchiveConsumer.cmake
+    local step
+    for step in consumer tool; do
+        cmake -DSTEP=$step -DPREFIX="$unpacked" -DHOST=root -DHOST_ROOT="$place/host" "${platform[@]}" \
+            -DCONFIG=Release -DGENERATOR=Ninja -DCXX_COMPILER="$(cache "build/$preset" CMAKE_CXX_COMPILER)" \
+            -DCONSUMER_SOURCE="$root/tests/consumer/project" -DCONSUMER_BUILD="$place/consumer" \
+            -DJSON_DIR="$(cache "build/$preset" nlohmann_json_DIR)" -DVERSION="$(cache "build/$preset" CMAKE_PROJECT_VERSION)" \
+            -DLIBDIR=lib -DBINDIR=bin -DDOCDIR=share/doc/oxel_processor_extension_data \
+            -P tests/consumer/InstalledPackage.cmake
+    done
+    echo "package: $(basename "$archive"): the consumer builds and runs from $unpacked, and so does the tool"
 }
 
 archives=()
