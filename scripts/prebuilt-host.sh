@@ -47,7 +47,7 @@ run_linux() {
     LD_LIBRARY_PATH=$root/build/stand-in-host/drop/lib ldd "$library" || status=1
     echo "prebuilt-host: strings of the installed library and tool"
     strings "$library" | grep '^oxel_processor_extension_data [0-9]' || status=1
-    strings build/prebuilt-host/tests/consumer/prefix/bin/oxel-extension-data | grep 'oxel_processor_extension_data [0-9]' || status=1
+    strings build/prebuilt-host/tests/consumer/prefix/bin/oxel-extension-data | grep '^oxel_processor_extension_data [0-9]' || status=1
     oxel_preset_build prebuilt-host-package
     ctest --preset prebuilt-host-package || status=1
     return "$status"

@@ -394,6 +394,21 @@ elseif(STEP STREQUAL "moved")
     endif()
     oxel_expect_no_text(${moved} ${names})
 
+    # A consumer that names no host is told the ways to name one.
+    if(NOT HOST STREQUAL "stand-in")
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${WORK}/consumer-no-host -G ${GENERATOR}
+                    -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCMAKE_PREFIX_PATH=${moved}
+                    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -Dnlohmann_json_DIR=${JSON_DIR}
+            OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result
+        )
+        string(REGEX REPLACE "[ \n]+" " " said "${errors}")
+        message(STATUS "Naming no host, the consumer's configure exited ${result} and said: ${said}")
+        if(result EQUAL 0 OR NOT said MATCHES "-DOXEL_HOST_ROOT=<dir>.*-Doxel_api_DIR=<dir>.*CMAKE_PREFIX_PATH")
+            message(FATAL_ERROR "Naming no host, the consumer's configure exited ${result} saying\n${errors}")
+        endif()
+    endif()
+
     # Without a word of where a real host is, the tool cannot start, and
     # the loader's message names the library it needs.
     if(NOT HOST STREQUAL "stand-in")

@@ -1,6 +1,7 @@
 #include "Subcommands.h"
 
 #include "PrintedForm.h"
+#include "version/LibraryVersionText.h"
 
 #include <oxel/FaceSegmentBoundaryExtensionDataTypeIdDefinition.h>
 #include <oxel/PersistentIdExtensionData.h>
@@ -105,7 +106,7 @@ std::string Versions() {
                              std::to_string(NLOHMANN_JSON_VERSION_MINOR) + '.' +
                              std::to_string(NLOHMANN_JSON_VERSION_PATCH);
     return std::string("oxel-extension-data ") + OXEL_PROCESSOR_EXTENSION_DATA_VERSION_STRING +
-           "\ncarries the library's code of oxel_processor_extension_data " + OXEL_PROCESSOR_EXTENSION_DATA_VERSION_STRING +
+           "\ncarries the library's code of " + Oxel::Version::LibraryVersionText() +
            " (its figures are this copy's, not an installed library's)\nnlohmann json " +
            json + '\n';
 }
