@@ -7,9 +7,11 @@
 # each with one top folder of the same name holding include/oxel/, lib/
 # (and bin/ for the DLL and the compiler's runtime DLLs), the tool, the
 # CMake package and share/doc/. The host is not ours to ship: the stand-in's
-# install component is left out of every archive, and an archive is made
-# against a prebuilt host so that its package finds the host again in the
-# consumer (the presets package and windows-package, scripts/package.sh).
+# install component is left out of every archive. An archive is made
+# against a prebuilt host, as a host team builds the library, and its
+# package finds the host when the consumer is configured (the presets
+# package and windows-package, scripts/package.sh).
+
 # A project that includes ours makes its own packages.
 if(NOT PROJECT_IS_TOP_LEVEL)
     return()

@@ -53,20 +53,17 @@ trap cleanup EXIT
 # cache <build> <variable>: a value from the build's CMake cache.
 cache() { sed -n "s|^$2:[A-Z]*=||p" "$1/CMakeCache.txt"; }
 
-# make_archive <host-preset> <package-preset>: the host drop, then the
-# archive, copied into build/sdk; prints the archive's path.
+# make_archive <host-preset> <package-preset> <extension>: the host drop,
+# then the archive, copied into build/sdk.
 make_archive() {
-    local host=$1 preset=$2
+    local host=$1 preset=$2 extension=$3
     oxel_preset_build "$host" >/dev/null
     rm -rf "build/$host/drop"
     cmake --install "build/$host" --component oxel_api_stand_in >/dev/null
-    rm -f "build/$preset"/*.tar.gz "build/$preset"/*.zip
+    rm -f "build/$preset"/*."$extension"
     oxel_preset_build "$preset" >/dev/null
     cpack --preset "$preset" >/dev/null
-    local archive
-    archive=$(ls "build/$preset"/oxel_processor_extension_data-*.{tar.gz,zip} 2>/dev/null)
-    cp "$archive" "$sdk/"
-    echo "$sdk/$(basename "$archive")"
+    cp "build/$preset"/oxel_processor_extension_data-*."$extension" "$sdk/"
 }
 
 # try_archive <archive> <host-preset> <package-preset> [windows]: unpacks
@@ -102,11 +99,10 @@ try_archive() {
     echo "package: $(basename "$archive"): the consumer builds and runs from $unpacked, and so does the tool"
 }
 
-archives=()
 for kind in "${kinds[@]}"; do
     case $kind in
-        linux) archives+=("$(make_archive stand-in-host package)") ;;
-        windows) archives+=("$(make_archive windows-stand-in-host windows-package)") ;;
+        linux) make_archive stand-in-host package tar.gz ;;
+        windows) make_archive windows-stand-in-host windows-package zip ;;
     esac
 done
 (cd "$sdk" && shopt -s nullglob && sha256sum -- *.tar.gz *.zip >SHA256SUMS && sha256sum -c SHA256SUMS)
