@@ -30,7 +30,7 @@ echo "windows: $(basename "$dll") is $(stat -c %s "$dll") bytes and imports" \
 # What field support reads from the file: the version text and resource.
 echo "windows: strings $(basename "$dll") | grep oxel_processor_extension_data"
 strings "$dll" | grep '^oxel_processor_extension_data [0-9]' | sed 's/^/    /'
-echo "windows: its version resource (x86_64-w64-mingw32-objdump -s -j .rsrc, UTF-16 texts)"
+echo "windows: its version resource's texts (strings -el, UTF-16)"
 strings -el "$dll" | grep -A1 -E '^(FileVersion|ProductVersion|ProductName|OriginalFilename|LegalCopyright)$' |
     grep -v '^--$' | paste - - | sed 's/^/    /'
 

@@ -21,8 +21,10 @@
 #   -DSTEP=tool       runs the installed tool on its installed sample.
 #   -DSTEP=moved      installs into a fresh folder, moves the prefix (and a
 #                     copy of the host) elsewhere, checks that no file in it
-#                     names the build folder, the source tree, the first
-#                     prefix or the host's folder, that the tool starts, and
+#                     names the build folder, the first prefix, the host's
+#                     folder or (unless INSTRUMENTED by a sanitizer, which
+#                     records source paths) the source tree, that the tool
+#                     starts, and
 #                     builds and runs the consumer against the moved prefix;
 #   -DSTEP=recipe     runs the README's install recipe RECIPE, one block,
 #                     with its folders /opt/oxel and /opt/host replaced by
@@ -379,7 +381,10 @@ elseif(STEP STREQUAL "moved")
     file(MAKE_DIRECTORY ${WORK}/moved)
     file(RENAME ${first} ${moved})
     set(host_library_dir)
-    set(names ${BUILD_DIR} ${SOURCE_DIR} ${first})
+    set(names ${BUILD_DIR} ${first})
+    if(NOT INSTRUMENTED)
+        list(APPEND names ${SOURCE_DIR})
+    endif()
     if(NOT HOST STREQUAL "stand-in")
         file(REAL_PATH "${HOST_LIBRARY_DIR}/.." host_drop)
         file(COPY ${host_drop}/ DESTINATION ${WORK}/moved/host)
