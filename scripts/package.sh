@@ -78,6 +78,17 @@ try_archive() {
     cmake -DARCHIVE="$archive" -DDESTINATION="$place/sdk" -DSOURCE_DIR="$root" \
         -DWINDOWS="${windows:+ON}" "-DFORBIDDEN=$root|$(realpath "build/$host/drop")" \
         -P tests/package/CheckArchive.cmake
+    # The scan reads binaries too: the library's version text, which it
+    # holds, must be found as a path would be.
+    local version_text
+    version_text="oxel_processor_extension_data $(cache "build/$preset" CMAKE_PROJECT_VERSION)"
+    if cmake -DARCHIVE="$archive" -DDESTINATION="$place/scan" -DSOURCE_DIR="$root" -DWINDOWS="${windows:+ON}" \
+        "-DFORBIDDEN=$version_text" -P tests/package/CheckArchive.cmake >"$place/scan.log" 2>&1 ||
+        ! grep -q "names $version_text" "$place/scan.log"; then
+        echo "package: the check of $(basename "$archive") did not find the text '$version_text' in it" >&2
+        return 1
+    fi
+    rm -rf "$place/scan"
     local unpacked
     unpacked=$(echo "$place"/sdk/*)
     local platform=(-DWINDOWS=OFF -DHOST_LIBRARY_DIR="$place/host/lib")
