@@ -84,7 +84,8 @@ try_archive() {
     version_text="oxel_processor_extension_data $(cache "build/$preset" CMAKE_PROJECT_VERSION)"
     if cmake -DARCHIVE="$archive" -DDESTINATION="$place/scan" -DSOURCE_DIR="$root" -DWINDOWS="${windows:+ON}" \
         "-DFORBIDDEN=$version_text" -P tests/package/CheckArchive.cmake >"$place/scan.log" 2>&1 ||
-        ! grep -q "names $version_text" "$place/scan.log"; then
+        ! grep -qE "(lib/liboxel_processor_extension_data\.so\.[0-9.]+|bin/oxel_processor_extension_data\.dll) names $version_text" \
+            "$place/scan.log"; then
         echo "package: the check of $(basename "$archive") did not find the text '$version_text' in it" >&2
         return 1
     fi
