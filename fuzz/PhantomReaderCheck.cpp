@@ -5,6 +5,8 @@
 
 #include <oxel/PhantomTagExtensionData.h>
 
+#include <oxel_test/TypeIdTexts.h>
+
 #include <oxel_api/ExtensionDataContent.h>
 #include <oxel_api/StandIn.h>
 #include <oxel_api/UTF8String.h>
@@ -18,7 +20,7 @@ namespace {
 
 using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
 
-constexpr const char* kPhantomTypeId = "26C45EC8-C6DA-4836-90A9-C50421B25686";
+using oxel_test::kPhantomTypeId;
 
 // The flag the text states, if it states one: the top-level object's member
 // m_bPhantom, whose last occurrence the document keeps, is a boolean.

@@ -140,12 +140,15 @@ TEST(FaceDeltaNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
 
 // The notes that consult the switch are the library reader's calls of it,
 // for every text: texts made at random from the pieces the reader's rules
-// tell apart, nested a few levels.
+// tell apart, nested a few levels, now and then cut short or given a stray
+// byte. A text that is no JSON consults it once.
 TEST(FaceDeltaNotes, ThoseThatConsultTheSwitchAreTheReadersCalls) {
     oxel_test::RandomJsonText texts(12u, {"null", "true", "0", "-3", "4294967297", "2.5", "1e2", "\"s\"", "\"\""},
                                     {"a", "b", "", "a\\u0000b", "ab", "~/"});
     for (int round = 0; round < 10000; ++round) {
-        const std::string text = texts.Value(1 + static_cast<int>(texts.Below(6)));
+        std::string text = texts.Value(1 + static_cast<int>(texts.Below(6)));
+        if (texts.Below(10) == 0) text = text.substr(0, texts.Below(static_cast<std::uint32_t>(text.size()) + 1));
+        if (texts.Below(20) == 0) text += " x";
         const Noted noted = Notes(text);
         ASSERT_EQ(noted.parsed ? noted.switchCalls : 1u, LibraryReadersSwitchCalls(text)) << text;
     }

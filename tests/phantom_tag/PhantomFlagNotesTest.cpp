@@ -4,6 +4,7 @@
 #include "phantom_tag/PhantomFlagText.h"
 
 #include <oxel_test/HostValues.h>
+#include <oxel_test/RandomJsonText.h>
 
 #include <oxel/PhantomTagExtensionData.h>
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -93,6 +95,28 @@ TEST(PhantomFlagNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
               "invalid literal; last read: '\"m_bPhantom\":tru}'");
     EXPECT_EQ(notes.parseFailure.byte, 18u);
     EXPECT_TRUE(notes.notes.empty());
+}
+
+// The notes that consult the switch are the library reader's calls of it,
+// for every text: texts made at random from the pieces the reader's rules
+// tell apart, nested a few levels, now and then cut short or given a stray
+// byte. A text that is no JSON consults it once.
+TEST(PhantomFlagNotes, ThoseThatConsultTheSwitchAreTheReadersCalls) {
+    oxel_test::RandomJsonText texts(2026u,
+                                    {"null", "true", "false", "0", "-3", "4294967297", "2.5", "1e2", "\"s\"", "\"\""},
+                                    {"m_bPhantom", "a", "b", "", "a\\u0000b", "~/"});
+    for (int round = 0; round < 10000; ++round) {
+        std::string text = texts.Value(1 + static_cast<int>(texts.Below(6)));
+        if (texts.Below(10) == 0) text = text.substr(0, texts.Below(static_cast<std::uint32_t>(text.size()) + 1));
+        if (texts.Below(20) == 0) text += " x";
+        PhantomNotes notes;
+        static_cast<void>(ReadPhantomFlagText(text.data(), text.data() + text.size(), &notes));
+        std::size_t switchNotes = notes.parseFailure.Failed() ? 1 : 0;
+        for (const PhantomNote& note : notes.notes) switchNotes += note.ConsultsAssertionSwitch() ? 1 : 0;
+        const std::size_t before = Oxel::StandIn::AssertCallCount();
+        const PhantomObjectExtensionData2 reader(oxel_test::Record(text));
+        ASSERT_EQ(switchNotes, Oxel::StandIn::AssertCallCount() - before) << text;
+    }
 }
 
 }  // namespace

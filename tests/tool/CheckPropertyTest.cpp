@@ -1,10 +1,10 @@
 // check reports exactly the reader's calls of the assertion switch: for
-// every text, the lines it marks as such are as many as the calls the
-// library's reader makes, over the fuzz seeds and 10,000 generated texts.
+// every fuzz seed, the lines it marks as such are as many as the calls the
+// library's reader makes. (That the notes themselves match the reader's
+// calls over random texts is the notes' own test.)
 #include "CheckReport.h"
 
 #include <oxel_test/HostValues.h>
-#include <oxel_test/RandomJsonText.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 #include <oxel/PhantomTagExtensionData.h>
@@ -13,12 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -55,21 +53,6 @@ TEST(CheckProperty, MarksTheReadersSwitchCallsForEverySeed) {
         }
     }
     EXPECT_GT(seeds, 50u);
-}
-
-// Texts from the pieces the readers' rules tell apart, nested a few levels,
-// now and then cut short or given a stray byte.
-TEST(CheckProperty, MarksTheReadersSwitchCallsForGeneratedTexts) {
-    oxel_test::RandomJsonText texts(2026u,
-                                    {"null", "true", "false", "0", "-3", "4294967297", "2.5", "1e2", "\"s\"", "\"\""},
-                                    {"m_bPhantom", "a", "b", "", "a\\u0000b", "~/"});
-    for (int round = 0; round < 10000; ++round) {
-        std::string text = texts.Value(1 + static_cast<int>(texts.Below(6)));
-        if (texts.Below(10) == 0) text = text.substr(0, texts.Below(static_cast<std::uint32_t>(text.size()) + 1));
-        if (texts.Below(20) == 0) text += " x";
-        ExpectTheReadersCalls(text);
-        if (testing::Test::HasFailure()) return;
-    }
 }
 
 }  // namespace
