@@ -138,6 +138,14 @@ TEST(BlockArray, KeepsItsValuesAcrossBlocksAndTruncation) {
     for (int i = 0; i < 12; ++i) values.PushBack(i);
     values.CopyOut(5, copied);
     EXPECT_EQ(copied, (std::vector<int>{5, 6, 7, 8, 9, 10, 11}));
+    // From inside a later block, within that block and across blocks.
+    for (int i = 12; i < 20; ++i) values.PushBack(i);
+    values.CopyOut(18, copied);
+    EXPECT_EQ(copied, (std::vector<int>{18, 19}));
+    values.CopyOut(13, copied);
+    EXPECT_EQ(copied, (std::vector<int>{13, 14, 15, 16, 17, 18, 19}));
+    values.CopyOut(20, copied);
+    EXPECT_TRUE(copied.empty());
 }
 
 TEST(KeyStore, KeepsEveryKeyInPlaceAndWhole) {

@@ -123,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"CutShort", R"([{"a":[[1]]})"},
         RejectedCase{"CutInsideAnId", R"([{"a":[[12)"},
         RejectedCase{"SomethingAfter", R"([{"a":[[1]]}]x)"},
-        RejectedCase{"NullElement", R"([{"a":[[1]]},null])"}),
+        RejectedCase{"NullElement", R"([{"a":[[1]]},null])"},
+        RejectedCase{"NoClosingBraceOfAnEntry", R"([{"a":[[1]]x])"},
+        RejectedCase{"NullThenMore", "nullnull"}),
     [](const testing::TestParamInfo<RejectedCase>& info) { return std::string(info.param.name); });
 
 // Maps of every shape, written by the writer itself: each text is taken,

@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         NotesCase{"WhitespaceOnlyDiffers", R"( { "m_bPhantom" : false } )", false, {}},
         NotesCase{"OtherMembersPassedOver", R"({"a":[1],"m_bPhantom":true,"b/~":{}})", true,
                   {{K::kOtherMember, J::kArray, "/a"}, {K::kOtherMember, J::kObject, "/b~1~0"}}},
+        NotesCase{"NestedMembersNotNoted", R"({"a":{"b":1,"m_bPhantom":false},"m_bPhantom":true})", true,
+                  {{K::kOtherMember, J::kObject, "/a"}}},
         NotesCase{"RepeatedFlagLastWins", R"({"m_bPhantom":1,"m_bPhantom":true})", true,
                   {{K::kFlagRepeated, J::kBoolean, ""}}},
         NotesCase{"RootNotObject", "[true]", std::nullopt, {{K::kRootNotObject, J::kArray, ""}}},
