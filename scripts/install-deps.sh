@@ -3,7 +3,7 @@
 # missing, so that it is cheap to run before every build. The core group
 # also fetches nlohmann json 3.9.1 into the project's own .deps folder (see
 # fetch-nlohmann-json.sh): this release of Debian has another version.
-#   scripts/install-deps.sh [core] [fuzz] [windows] [bench]   (default: core)
+#   scripts/install-deps.sh [core] [fuzz] [windows] [bench] [lint]   (default: core)
 set -euo pipefail
 
 declare -A groups=(
@@ -11,6 +11,7 @@ declare -A groups=(
     [bench]="libbenchmark-dev"
     [fuzz]="clang libclang-rt-14-dev"
     [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine"
+    [lint]="clang-format-14 clang-tidy-14 clang-14"
 )
 
 wanted=()

@@ -7,12 +7,13 @@
 #   3. each fuzz target for a bounded time (OXEL_FUZZ_SECONDS, default 60),
 #   4. the Windows DLL, cross-built with MinGW-w64, its suite under Wine,
 #   5. the library against a prebuilt host instead of the stand-in, on Linux
-#      and as a Windows DLL, with the tests that need no stand-in.
+#      and as a Windows DLL, with the tests that need no stand-in,
+#   6. the style and static checks, clang-format and clang-tidy (lint.sh).
 # Every stage runs even when an earlier one failed; the exit status is
 # non-zero if any did. OXEL_WERROR=ON (the default) turns warnings into
 # errors. Parallel jobs: CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL
 # (default: the machine's cores).
-#   scripts/test-all.sh [linux] [sanitize] [fuzz] [windows] [prebuilt-host]   (default: all)
+#   scripts/test-all.sh [linux] [sanitize] [fuzz] [windows] [prebuilt-host] [lint]   (default: all)
 set -uo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -30,9 +31,10 @@ stage_sanitize() { bash scripts/sanitize.sh; }
 stage_fuzz() { bash scripts/fuzz.sh "$OXEL_FUZZ_SECONDS"; }
 stage_windows() { bash scripts/windows.sh; }
 stage_prebuilt-host() { bash scripts/prebuilt-host.sh; }
+stage_lint() { bash scripts/lint.sh; }
 
 stages=("$@")
-[[ ${#stages[@]} -eq 0 ]] && stages=(linux sanitize fuzz windows prebuilt-host)
+[[ ${#stages[@]} -eq 0 ]] && stages=(linux sanitize fuzz windows prebuilt-host lint)
 
 failed=()
 for stage in "${stages[@]}"; do

@@ -29,7 +29,7 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 // The two digits of `pair` (below 100) at `out`.
-void WritePair(char* out, std::uint32_t pair) noexcept { std::memcpy(out, kDigitPairs + 2 * pair, 2); }
+void WritePair(char* out, std::uint32_t pair) noexcept { std::memcpy(out, kDigitPairs + std::size_t{2} * pair, 2); }
 
 // The eight digits of `magnitude` (below 10^8), leading zeros included.
 void WriteEightDigits(char* out, std::uint32_t magnitude) noexcept {
@@ -46,7 +46,7 @@ void WriteEightDigits(char* out, std::uint32_t magnitude) noexcept {
 // to guess, then moved into place past their leading zeros; the eight bytes
 // moved may run past the digits, into room the caller reserved.
 char* WriteDecimal(char* out, int value) noexcept {
-    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
+    auto magnitude = static_cast<std::uint32_t>(value);
     if (value < 0) {
         *out++ = '-';
         magnitude = 0u - magnitude;

@@ -23,6 +23,7 @@ public:
     explicit CompactText(std::size_t expectedBytes);
     CompactText(const CompactText&) = delete;
     CompactText& operator=(const CompactText&) = delete;
+    ~CompactText() = default;
 
     // Every Append throws std::bad_alloc, leaving the text as it was.
     void Append(char character) {
