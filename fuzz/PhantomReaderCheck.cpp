@@ -1,7 +1,7 @@
 #include "FuzzChecks.h"
 #include "IndependentJson.h"
 
-#include "phantom_tag/PhantomFlagText.h"
+#include "notes/ReadWithNotes.h"
 
 #include <oxel/PhantomTagExtensionData.h>
 
@@ -53,14 +53,11 @@ std::string Check(const std::string& input) {
     }
     // The walk's notes for an observer: exactly the one that explains a
     // missing flag consults the switch, and the flag is the same.
-    Oxel::PhantomTagExtensionData::PhantomNotes notes;
     const char* text = input.c_str();
-    const std::optional<bool> noted = Oxel::PhantomTagExtensionData::ReadPhantomFlagText(text, text + std::strlen(text), &notes);
-    std::size_t switchNotes = 0;
-    for (const auto& note : notes.notes) switchNotes += note.ConsultsAssertionSwitch() ? 1 : 0;
-    if (notes.parseFailure.Failed()) ++switchNotes;
+    const Oxel::Notes::PhantomNotedRead noted = Oxel::Notes::ReadPhantomWithNotes(text, text + std::strlen(text));
+    const std::size_t switchNotes = noted.AssertionSwitchCalls();
     if (switchNotes != asserts) return "the notes consult the assertion switch " + std::to_string(switchNotes) + " times";
-    if (noted != stated) return "the walk with notes read another flag";
+    if (noted.flag != stated) return "the walk with notes read another flag";
     const Oxel::ExtensionDataContent written = phantom.AsExtensionDataContent();
     const std::string canonical = expected ? "{\"m_bPhantom\":true}" : "{\"m_bPhantom\":false}";
     if (written.Data().Value() != canonical) return std::string("the object wrote ") + written.Data().Value();

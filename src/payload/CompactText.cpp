@@ -1,5 +1,7 @@
 #include "payload/CompactText.h"
 
+#include "payload/CompactForm.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -15,14 +17,6 @@ namespace {
 // last chunk's unused room stays negligible beside it.
 constexpr std::size_t kLargestChunkBytes = std::size_t{1} << 20;
 constexpr std::size_t kSmallestChunkBytes = 64;
-// The most characters an int takes in decimal.
-constexpr std::size_t kIntChars = 11;
-
-bool IsPlain(char character) noexcept {
-    const auto byte = static_cast<unsigned char>(character);
-    return static_cast<unsigned char>(byte - 0x20) < 0x5F && byte != '"' && byte != '\\';
-}
-
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -100,13 +94,13 @@ void CompactText::Append(const char* characters, std::size_t count) {
 }
 
 void CompactText::AppendInt(int value) {
-    Reserve(kIntChars);
+    Reserve(kMostIdCharacters);
     m_pos = WriteDecimal(m_pos, value);
 }
 
 void CompactText::AppendString(const char* text) {
     const char* end = text;
-    while (IsPlain(*end)) ++end;
+    while (IsPlainNameByte(static_cast<unsigned char>(*end))) ++end;
     if (*end == '\0') {
         const auto length = static_cast<std::size_t>(end - text);
         Reserve(length + 2);

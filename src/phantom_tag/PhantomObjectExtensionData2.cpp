@@ -1,15 +1,19 @@
 #include <oxel/PhantomTagExtensionData.h>
 
-#include "payload/RecordText.h"
-#include "phantom_tag/PhantomFlagText.h"
-#include "phantom_tag/PhantomObjectTypeId.h"
-#include "phantom_tag/PhantomRecordTexts.h"
+#include "payload/RecordAccess.h"
+#include "phantom_tag/PhantomFlagWalk.h"
+#include "phantom_tag/PhantomForm.h"
+
+#include <oxel/ProcessorExtensionDataTypeIdTexts.h>
 
 #include <memory>
 #include <optional>
 
 namespace Oxel {
 namespace PhantomTagExtensionData {
+
+// Stamped on every phantom flag record; built once at load.
+const Oxel::UTF8String kExtensionData_PhantomObject2(ProcessorExtensionDataTypeIdTexts::kExtensionData_PhantomObject2);
 
 PhantomObjectExtensionData2::PhantomObjectExtensionData2(bool bPhantom) : m_pbPhantom(new bool(bPhantom)) {}
 

@@ -1,7 +1,7 @@
 // The notes the phantom flag's walk gives an observer: the members passed
 // over, a repeated flag, and why no flag was read, at their JSON Pointers;
 // the last, alone, consults the assertion switch, as the reader does.
-#include "phantom_tag/PhantomFlagText.h"
+#include "notes/ReadWithNotes.h"
 
 #include <oxel_test/HostValues.h>
 #include <oxel_test/RandomJsonText.h>
@@ -46,12 +46,13 @@ struct NotesCase {
 
 std::ostream& operator<<(std::ostream& out, const NotesCase& row) { return out << row.name; }
 
-class PhantomFlagNotes : public testing::TestWithParam<NotesCase> {};
+class PhantomNotes : public testing::TestWithParam<NotesCase> {};
 
-TEST_P(PhantomFlagNotes, NameEachDepartureAndTheReasonForNoFlag) {
+TEST_P(PhantomNotes, NameEachDepartureAndTheReasonForNoFlag) {
     const NotesCase& row = GetParam();
-    PhantomNotes notes;
-    EXPECT_EQ(ReadPhantomFlagText(row.text.data(), row.text.data() + row.text.size(), &notes), row.flag);
+    const Oxel::Notes::PhantomNotedRead notes =
+        Oxel::Notes::ReadPhantomWithNotes(row.text.data(), row.text.data() + row.text.size());
+    EXPECT_EQ(notes.flag, row.flag);
     std::vector<Seen> seen;
     std::size_t switchNotes = 0;
     for (const PhantomNote& note : notes.notes) {
@@ -68,7 +69,7 @@ using K = PhantomNoteKind;
 using J = JsonKind;
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, PhantomFlagNotes,
+    Texts, PhantomNotes,
     testing::Values(
         NotesCase{"WritersTrue", R"({"m_bPhantom":true})", true, {}},
         NotesCase{"WhitespaceOnlyDiffers", R"( { "m_bPhantom" : false } )", false, {}},
@@ -88,10 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{K::kFlagRepeated, J::kArray, ""}, {K::kFlagNotBoolean, J::kArray, "/m_bPhantom"}}}),
     [](const testing::TestParamInfo<NotesCase>& info) { return std::string(info.param.name); });
 
-TEST(PhantomFlagNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
-    PhantomNotes notes;
+TEST(PhantomNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
     const std::string text = R"({"m_bPhantom":tru})";
-    EXPECT_EQ(ReadPhantomFlagText(text.data(), text.data() + text.size(), &notes), std::nullopt);
+    const Oxel::Notes::PhantomNotedRead notes = Oxel::Notes::ReadPhantomWithNotes(text.data(), text.data() + text.size());
+    EXPECT_EQ(notes.flag, std::nullopt);
+    EXPECT_EQ(notes.AssertionSwitchCalls(), 1u);
     EXPECT_EQ(notes.parseFailure.message,
               "[json.exception.parse_error.101] parse error at line 1, column 18: syntax error while parsing value - "
               "invalid literal; last read: '\"m_bPhantom\":tru}'");
@@ -103,7 +105,7 @@ TEST(PhantomFlagNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
 // for every text: texts made at random from the pieces the reader's rules
 // tell apart, nested a few levels, now and then cut short or given a stray
 // byte. A text that is no JSON consults it once.
-TEST(PhantomFlagNotes, ThoseThatConsultTheSwitchAreTheReadersCalls) {
+TEST(PhantomNotes, ThoseThatConsultTheSwitchAreTheReadersCalls) {
     oxel_test::RandomJsonText texts(2026u,
                                     {"null", "true", "false", "0", "-3", "4294967297", "2.5", "1e2", "\"s\"", "\"\""},
                                     {"m_bPhantom", "a", "b", "", "a\\u0000b", "~/"});
@@ -111,10 +113,8 @@ TEST(PhantomFlagNotes, ThoseThatConsultTheSwitchAreTheReadersCalls) {
         std::string text = texts.Value(1 + static_cast<int>(texts.Below(6)));
         if (texts.Below(10) == 0) text = text.substr(0, texts.Below(static_cast<std::uint32_t>(text.size()) + 1));
         if (texts.Below(20) == 0) text += " x";
-        PhantomNotes notes;
-        static_cast<void>(ReadPhantomFlagText(text.data(), text.data() + text.size(), &notes));
-        std::size_t switchNotes = notes.parseFailure.Failed() ? 1 : 0;
-        for (const PhantomNote& note : notes.notes) switchNotes += note.ConsultsAssertionSwitch() ? 1 : 0;
+        const std::size_t switchNotes =
+            Oxel::Notes::ReadPhantomWithNotes(text.data(), text.data() + text.size()).AssertionSwitchCalls();
         const std::size_t before = Oxel::StandIn::AssertCallCount();
         const PhantomObjectExtensionData2 reader(oxel_test::Record(text));
         ASSERT_EQ(switchNotes, Oxel::StandIn::AssertCallCount() - before) << text;
