@@ -2,7 +2,10 @@
 # Builds the libFuzzer targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs each for a bounded time on a copy of
 # its seed corpus. Any crash, leak, timeout or broken property fails the run;
-# the inputs that caused them are kept under the findings folder.
+# the inputs that caused them are kept under the findings folder. Inputs
+# grow up to a megabyte, so that a reader slower than linear on some shape
+# shows as a unit past the timeout: a megabyte of any shape takes under two
+# seconds here, sanitizers and checks included.
 #
 #   scripts/fuzz.sh [seconds-per-target] [workers-per-target]
 #                       (defaults: 60 and 1)
@@ -43,7 +46,7 @@ for target in $targets; do
     args=(
         -dict="$root/fuzz/json.dict"
         -max_total_time="$seconds"
-        -max_len=4096
+        -max_len=1048576
         -timeout=10
         -rss_limit_mb=2048
         -artifact_prefix="$findings/"

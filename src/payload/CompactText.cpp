@@ -13,34 +13,35 @@ namespace Oxel {
 namespace Payload {
 namespace {
 
-// Large enough that a big text takes few allocations, small enough that the
-// last chunk's unused room stays negligible beside it.
-constexpr std::size_t kLargestChunkBytes = std::size_t{1} << 20;
-constexpr std::size_t kSmallestChunkBytes = 64;
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The two digits of `pair` (below 100) at `out`.
-void WritePair(char* out, std::uint32_t pair) noexcept { std::memcpy(out, kDigitPairs + std::size_t{2} * pair, 2); }
-
-// The eight digits of `magnitude` (below 10^8), leading zeros included.
-void WriteEightDigits(char* out, std::uint32_t magnitude) noexcept {
-    const std::uint32_t high = magnitude / 10000;
-    const std::uint32_t low = magnitude % 10000;
-    WritePair(out, high / 100);
-    WritePair(out + 2, high % 100);
-    WritePair(out + 4, low / 100);
-    WritePair(out + 6, low % 100);
+// The smallest chunk after the inline room: small texts past that room
+// grow by a few allocations, not by one per eighth.
+constexpr std::size_t kSmallestChunkBytes = 4096;
+// The eight decimal digits of `magnitude` (below 10^8), leading zeros
+// included, one a byte from the first at the lowest address, as values 0
+// to 9. Made in registers, four lanes and then eight at once, so that the
+// digits are stored with one write (a write of pieces read back as one word
+// would stall on the store).
+std::uint64_t EightDigits(std::uint32_t magnitude) noexcept {
+    // Two lanes of 32 bits: the first four digits, the last four.
+    const std::uint64_t quads = std::uint64_t{magnitude / 10000} | (std::uint64_t{magnitude % 10000} << 32);
+    // Each below 10^4 split into two below 100, in lanes of 16 bits;
+    // x * 10486 >> 20 is x / 100 for every x below 10^4.
+    const std::uint64_t high = ((quads * 10486) >> 20) & 0x0000007F0000007Fu;
+    const std::uint64_t pairs = high | ((quads - 100 * high) << 16);
+    // Each below 100 split into two digits, in lanes of 8 bits;
+    // y * 103 >> 10 is y / 10 for every y below 100.
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
+    return tens | ((pairs - 10 * tens) << 8);
 }
+
+constexpr std::uint64_t kAsciiZeros = 0x3030303030303030u;
 
 // Writes `value` in decimal at `out` and returns the end of what was
 // written. Up to eight digits are made at once, without a loop or a branch
-// to guess, then moved into place past their leading zeros; the eight bytes
-// moved may run past the digits, into room the caller reserved.
+// to guess, and stored past their leading zeros with one write of eight
+// bytes, which may run past the digits into room the caller reserved.
 char* WriteDecimal(char* out, int value) noexcept {
-    auto magnitude = static_cast<std::uint32_t>(value);
+    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
     if (value < 0) {
         *out++ = '-';
         magnitude = 0u - magnitude;
@@ -49,42 +50,45 @@ char* WriteDecimal(char* out, int value) noexcept {
     if (magnitude >= kEightDigits) {
         const std::uint32_t top = magnitude / kEightDigits;
         if (top >= 10) {
-            WritePair(out, top);
-            out += 2;
+            *out++ = static_cast<char>('0' + top / 10);
+            *out++ = static_cast<char>('0' + top % 10);
         } else {
             *out++ = static_cast<char>('0' + top);
         }
-        WriteEightDigits(out, magnitude % kEightDigits);
+        const std::uint64_t word = EightDigits(magnitude % kEightDigits) + kAsciiZeros;
+        std::memcpy(out, &word, 8);
         return out + 8;
     }
-    char digits[16] = {};
-    WriteEightDigits(digits, magnitude);
-    const std::size_t length = std::size_t{1} + (magnitude >= 10u) + (magnitude >= 100u) + (magnitude >= 1000u) +
-                               (magnitude >= 10000u) + (magnitude >= 100000u) + (magnitude >= 1000000u) +
-                               (magnitude >= 10000000u);
-    std::memcpy(out, digits + 8 - length, 8);
+    const unsigned length = 1u + (magnitude >= 10u) + (magnitude >= 100u) + (magnitude >= 1000u) +
+                            (magnitude >= 10000u) + (magnitude >= 100000u) + (magnitude >= 1000000u) +
+                            (magnitude >= 10000000u);
+    // Little-endian, as every target of the library is: the first digit
+    // is the lowest byte, and the leading zeros are shifted out.
+    const std::uint64_t word = (EightDigits(magnitude) + kAsciiZeros) >> (8 * (8 - length));
+    std::memcpy(out, &word, 8);
     return out + length;
 }
 
 }  // namespace
 
-CompactText::CompactText(std::size_t expectedBytes)
-    : m_nextChunkBytes(std::clamp(expectedBytes, kSmallestChunkBytes, kLargestChunkBytes)) {}
-
 void CompactText::Grow(std::size_t count) {
-    // Room for the NUL that Take() adds, so a text of one chunk is handed
-    // over without another copy.
-    const std::size_t bytes = std::max(m_nextChunkBytes, count + 1);
+    const std::size_t current = static_cast<std::size_t>(m_pos - CurrentBegin());
+    const std::size_t written = m_written + current;
+    const std::size_t rest = m_chunks.empty() && m_leastBytes > written ? m_leastBytes - written : 0;
+    const std::size_t bytes = std::max({kSmallestChunkBytes, written / 8, rest + 1, count + 1});
     // Not value-initialised: every byte is written before it is read.
     Chunk chunk{std::unique_ptr<char[]>(new char[bytes]), 0};
-    const std::size_t written = m_chunks.empty() ? 0 : static_cast<std::size_t>(m_pos - m_chunks.back().bytes.get());
     // Nothing changes until the chunk is in the list: should the list fail
     // to grow, the chunk is freed and the text stays as it was.
     m_chunks.push_back(std::move(chunk));
-    if (m_chunks.size() > 1) m_chunks[m_chunks.size() - 2].size = written;
+    if (m_chunks.size() == 1) {
+        m_inlineSize = current;
+    } else {
+        m_chunks[m_chunks.size() - 2].size = current;
+    }
+    m_written = written;
     m_pos = m_chunks.back().bytes.get();
     m_end = m_pos + bytes - 1;
-    m_nextChunkBytes = std::min(2 * m_nextChunkBytes, kLargestChunkBytes);
 }
 
 void CompactText::Append(const char* characters, std::size_t count) {
@@ -116,30 +120,28 @@ void CompactText::AppendString(const char* text) {
 }
 
 void CompactText::Take(Oxel::UTF8String& into) {
+    const std::size_t current = static_cast<std::size_t>(m_pos - CurrentBegin());
     if (m_chunks.empty()) {
-        into = "";
-        return;
-    }
-    m_chunks.back().size = static_cast<std::size_t>(m_pos - m_chunks.back().bytes.get());
-    if (m_chunks.size() == 1) {
-        Chunk& only = m_chunks.front();
-        only.bytes[only.size] = '\0';
-        into = only.bytes.get();
+        m_inline[current] = '\0';
+        into = m_inline;
     } else {
-        std::size_t total = 0;
-        for (const Chunk& chunk : m_chunks) total += chunk.size;
-        const std::unique_ptr<char[]> whole(new char[total + 1]);
-        char* next = whole.get();
+        m_chunks.back().size = current;
+        const std::unique_ptr<char[]> whole(new char[m_written + current + 1]);
+        std::memcpy(whole.get(), m_inline, m_inlineSize);
+        char* next = whole.get() + m_inlineSize;
         for (Chunk& chunk : m_chunks) {
             std::memcpy(next, chunk.bytes.get(), chunk.size);
             next += chunk.size;
             chunk.bytes.reset();
         }
         *next = '\0';
+        m_chunks.clear();
         into = whole.get();
     }
-    m_chunks.clear();
-    m_pos = m_end = nullptr;
+    m_inlineSize = 0;
+    m_written = 0;
+    m_pos = m_inline;
+    m_end = m_inline + kInlineBytes - 1;
 }
 
 }  // namespace Payload

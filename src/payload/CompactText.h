@@ -2,10 +2,14 @@
 // every data text: no whitespace, strings escaped as the JSON library's
 // strict compact dump escapes them.
 //
-// The text grows in chunks, so that growing never copies what is already
-// written; Take() joins the chunks once, freeing each as it is copied, and
-// hands the text over as a host string. So the text never takes more than
-// about twice its size, and only while it is handed over.
+// A small text is written into room inside the builder itself and takes no
+// allocation. A longer one goes on in chunks, each an eighth of what is
+// written so far (a few KiB at least), so that growing never copies what is
+// already written, the chunks number a few per doubling of the text, and
+// the room left unused is at most an eighth of it. Take() joins the chunks
+// once, freeing each as it is copied, and hands the text over as a host
+// string: the text never takes much more than twice its size, and that only
+// while it is handed over.
 #pragma once
 
 #include <oxel_api/UTF8String.h>
@@ -19,8 +23,11 @@ namespace Payload {
 
 class CompactText {
 public:
-    // `expectedBytes` sizes the first chunk.
-    explicit CompactText(std::size_t expectedBytes);
+    // `leastBytes`, when the text is known to take at least that many, sizes
+    // the first chunk after the inline room, so that a large text starts
+    // with fewer chunks. A guess above the text's size would be room wasted.
+    explicit CompactText(std::size_t leastBytes = 0) noexcept
+        : m_leastBytes(leastBytes), m_pos(m_inline), m_end(m_inline + kInlineBytes - 1) {}
     CompactText(const CompactText&) = delete;
     CompactText& operator=(const CompactText&) = delete;
     ~CompactText() = default;
@@ -44,6 +51,9 @@ public:
     void Take(Oxel::UTF8String& into);
 
 private:
+    // Enough for the records of a few dozen entries, which most are.
+    static constexpr std::size_t kInlineBytes = 2048;
+
     struct Chunk {
         std::unique_ptr<char[]> bytes;
         std::size_t size;
@@ -53,11 +63,19 @@ private:
         if (static_cast<std::size_t>(m_end - m_pos) < count) Grow(count);
     }
     void Grow(std::size_t count);
+    char* CurrentBegin() noexcept { return m_chunks.empty() ? m_inline : m_chunks.back().bytes.get(); }
 
-    std::vector<Chunk> m_chunks;  // the last one is being written
-    std::size_t m_nextChunkBytes;
-    char* m_pos = nullptr;
-    char* m_end = nullptr;
+    // Written before the chunks, which follow in order; the last chunk (or,
+    // without chunks, the inline room) is being written. Each leaves room
+    // for the NUL that Take() adds, so a text of one piece is handed over
+    // without another copy.
+    char m_inline[kInlineBytes];
+    std::size_t m_inlineSize = 0;
+    std::vector<Chunk> m_chunks;
+    std::size_t m_written = 0;  // in the pieces before the one being written
+    std::size_t m_leastBytes;
+    char* m_pos;
+    char* m_end;
 };
 
 }  // namespace Payload

@@ -11,8 +11,9 @@
 // it. Filling the map (FaceDeltaBufferFill.h) replays the items and
 // departures in that one order, so the host sees exactly the calls of a
 // reader that walked a whole document. The arrays grow by blocks
-// (BlockArray.h), so the buffer takes little more than its contents, and
-// nothing is ever copied to grow.
+// (BlockArray.h), so the buffer takes little more than its contents, nothing
+// is ever copied to grow, and a small text is read into the buffer's own
+// first blocks, without an allocation.
 //
 // Each departure carries a `Note`, handed back at its place: the library's
 // reader keeps NoNote, which takes no room; an observer that tells
@@ -59,9 +60,9 @@ public:
     // The reading ends here: the map receives nothing stored after this.
     void Stop() { m_entries.PushBack(Entry{nullptr, m_setEnds.Size()}); }
     // A departure at this place, with its note.
-    void Depart(const Note& note = Note{}) { m_departures.push_back(Departure{note, Position()}); }
+    void Depart(const Note& note = Note{}) { m_departures.PushBack(Departure{note, Position()}); }
 
-    Mark Here() const noexcept { return Mark{m_ids.Size(), m_setEnds.Size(), m_entries.Size(), m_departures.size()}; }
+    Mark Here() const noexcept { return Mark{m_ids.Size(), m_setEnds.Size(), m_entries.Size(), m_departures.Size()}; }
 
     // Puts the members of one object into another order. Member k spans
     // [starts[k], starts[k + 1]), the last one up to the buffer's end;
@@ -69,13 +70,14 @@ public:
     // Precondition: `starts` is not empty and in buffer order.
     void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order);
 
-    // Drops everything stored.
+    // Drops everything stored and gives back the memory it took.
     void Clear() noexcept {
         m_ids.Clear();
         m_setEnds.Clear();
         m_entries.Clear();
+        m_departures.Clear();
         m_keys.Clear();
-        m_departures.clear();
+        m_scratch = Scratch();
     }
 
     // Fills `map` as a reader that walked a whole document would: per entry
@@ -94,18 +96,17 @@ private:
     };
     // A note that takes no room adds none (the empty base).
     struct Departure : Note {
-        Departure(const Note& note, std::uint64_t at) : Note(note), position(at) {}
-        std::uint64_t position;
+        std::uint64_t position;  // the items stored before it
     };
 
     std::uint64_t Position() const noexcept { return m_ids.Size() + m_setEnds.Size() + m_entries.Size(); }
 
-    BlockArray<int, 14> m_ids;
-    BlockArray<std::size_t, 13> m_setEnds;
-    BlockArray<Entry, 12> m_entries;
+    // First blocks of about 128 bytes each, largest blocks of 64 KiB.
+    BlockArray<int, 14, 5> m_ids;
+    BlockArray<std::size_t, 13, 4> m_setEnds;
+    BlockArray<Entry, 12, 3> m_entries;
+    BlockArray<Departure, 12, 3> m_departures;
     KeyStore m_keys;
-    // Departures are few: a plain array serves.
-    std::vector<Departure> m_departures;
 
     // What Reorder takes out of the arrays, kept from call to call: objects
     // to reorder come one after another in foreign texts.
@@ -135,11 +136,11 @@ void BasicFaceDeltaBuffer<Note>::Reorder(const std::vector<Mark>& starts, const 
     m_ids.CopyOut(from.ids, ids);
     m_setEnds.CopyOut(from.sets, setEnds);
     m_entries.CopyOut(from.entries, entries);
-    departures.assign(m_departures.begin() + static_cast<std::ptrdiff_t>(from.departures), m_departures.end());
+    m_departures.CopyOut(from.departures, departures);
     m_ids.Truncate(from.ids);
     m_setEnds.Truncate(from.sets);
     m_entries.Truncate(from.entries);
-    m_departures.erase(m_departures.begin() + static_cast<std::ptrdiff_t>(from.departures), m_departures.end());
+    m_departures.Truncate(from.departures);
 
     for (const std::size_t member : order) {
         const Mark& begin = starts[member];
@@ -160,7 +161,7 @@ void BasicFaceDeltaBuffer<Note>::Reorder(const std::vector<Mark>& starts, const 
         for (std::size_t d = begin.departures; d < end.departures; ++d) {
             Departure departure = departures[d - from.departures];
             departure.position = departure.position - position + newPosition;
-            m_departures.push_back(departure);
+            m_departures.PushBack(departure);
         }
     }
 }

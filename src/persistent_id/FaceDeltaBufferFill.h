@@ -24,25 +24,45 @@ std::size_t BasicFaceDeltaBuffer<Note>::Fill(Oxel::EditableDataIdToPersistentIdM
     Oxel::PersistentIdSet set;
     Oxel::PersistentIdSetSet setList;
     std::uint64_t item = 0;
-    std::size_t departure = 0;
+    // The next departure's place, or none.
+    const std::size_t departures = m_departures.Size();
+    std::size_t departed = 0;
+    typename decltype(m_departures)::Reader departure(m_departures);
+    std::uint64_t nextDeparture = 0;
+    Departure next{};
+    const auto takeNext = [&] {
+        if (departed == departures) {
+            nextDeparture = ~std::uint64_t{0};
+            return;
+        }
+        next = departure.Next();
+        nextDeparture = next.position;
+    };
+    takeNext();
     const auto departuresUpToHere = [&] {
-        while (departure < m_departures.size() && m_departures[departure].position <= item) {
-            depart(static_cast<const Note&>(m_departures[departure++]));
+        while (nextDeparture <= item) {
+            ++departed;
+            depart(static_cast<const Note&>(next));
+            takeNext();
         }
     };
+    typename decltype(m_ids)::Reader ids(m_ids);
+    typename decltype(m_setEnds)::Reader setEnds(m_setEnds);
+    typename decltype(m_entries)::Reader entryReader(m_entries);
     std::size_t id = 0;
     std::size_t setIndex = 0;
     const std::size_t entries = m_entries.Size();
     std::size_t stored = 0;
     for (std::size_t e = 0; e < entries; ++e) {
-        const Entry& entry = m_entries[e];
+        const Entry& entry = entryReader.Next();
         departuresUpToHere();
         if (entry.key == nullptr) return stored;
         key = entry.key;
         for (; setIndex < entry.setEnd; ++setIndex) {
-            for (; id < m_setEnds[setIndex]; ++id, ++item) {
+            const std::size_t setEnd = setEnds.Next();
+            for (; id < setEnd; ++id, ++item) {
                 departuresUpToHere();
-                set.Add(m_ids[id]);
+                set.Add(ids.Next());
             }
             departuresUpToHere();
             setList.Add(set);

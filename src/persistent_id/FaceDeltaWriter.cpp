@@ -24,9 +24,8 @@ const Oxel::UTF8String kExtensionData_FaceDeltaDataIdToPersistentIdMap(
 
 namespace {
 
-// What an entry of the writer's layout takes, roughly, to size the text's
-// first chunk; later chunks grow with the text.
-constexpr std::size_t kTypicalEntryBytes = 48;
+// The fewest bytes an entry takes: {"":[]} and a comma.
+constexpr std::size_t kLeastEntryBytes = 8;
 
 void WriteSets(const Oxel::PersistentIdSetSet& sets, Payload::CompactText& text) {
     text.Append('[');
@@ -46,7 +45,7 @@ void WriteSets(const Oxel::PersistentIdSetSet& sets, Payload::CompactText& text)
 }
 
 void WriteFaceDelta(const Oxel::EditableDataIdToPersistentIdMap& map, Oxel::UTF8String& data) {
-    Payload::CompactText text(map.Size() * kTypicalEntryBytes);
+    Payload::CompactText text(map.Size() * kLeastEntryBytes);
     Oxel::UTF8String key;
     std::size_t i = 0;
     for (; i < map.Size(); ++i) {
@@ -65,6 +64,8 @@ void WriteFaceDelta(const Oxel::EditableDataIdToPersistentIdMap& map, Oxel::UTF8
     } else {
         text.Append(']');
     }
+    // The last key is not held while the text is joined and copied.
+    key = Oxel::UTF8String();
     text.Take(data);
 }
 
