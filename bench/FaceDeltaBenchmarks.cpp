@@ -149,7 +149,7 @@ void FaceDeltaReadForeignSax(benchmark::State& state) {
 }
 
 void FaceDeltaSizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(1)->Arg(100)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+    benchmark->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Arg(100)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(FaceDeltaWriteOurs)->Name("FaceDeltaWrite/Ours")->Apply(FaceDeltaSizes);

@@ -1,7 +1,9 @@
 // How much heap reading (and writing) the largest face delta record needs
 // at its peak, as a multiple of the record's text size, for our reader and
-// writer and for the JSON library alone. Run apart from the timed
-// benchmarks, because counting every allocation slows them down.
+// writer and for the JSON library alone; then the transient heap of one
+// read (its peak beyond the map it leaves) at every size from one entry up
+// to that record's. Run apart from the timed benchmarks, because counting
+// every allocation slows them down.
 //   oxel_read_peak_memory [entries]   (default 1000000)
 #include "FaceDeltaSample.h"
 #include "JsonFloor.h"
@@ -16,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -71,5 +74,21 @@ int main(int argc, char** argv) {
               const std::string written = oxel_bench::WriteFaceDeltaWithJsonAlone(entries);
               use.retained = oxel_test::LiveBytes() - before;
           }), textBytes);
+
+    std::printf("\ntransient heap of one read (peak beyond the map it leaves); target 1.2 x text + 4 KiB\n");
+    std::printf("%10s %12s %12s %10s %8s\n", "entries", "text bytes", "transient", "x text", "target");
+    for (const std::size_t size : {1, 4, 16, 64, 100, 256, 1000, 4096, 10000, 100000, 1000000}) {
+        if (size > count) break;
+        FaceDeltaDataIdToPersistentIdMapExtensionData sized(oxel_test::ToHost(oxel_bench::MakeFaceDelta(size)));
+        const Oxel::ExtensionDataContent sizedRecord = sized.AsExtensionDataContent();
+        const double sizedText = static_cast<double>(std::strlen(sizedRecord.Data().Value()));
+        const HeapUse use = Measure([&](HeapUse& measured, std::size_t before) {
+            const FaceDeltaDataIdToPersistentIdMapExtensionData reader(sizedRecord);
+            measured.retained = oxel_test::LiveBytes() - before;
+        });
+        const double transient = static_cast<double>(use.peak - use.retained);
+        std::printf("%10zu %12.0f %12.0f %10.2f %8s\n", size, sizedText, transient, transient / sizedText,
+                    transient <= 1.2 * sizedText + 4096 ? "met" : "missed");
+    }
     return 0;
 }

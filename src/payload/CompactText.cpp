@@ -16,58 +16,6 @@ namespace {
 // The smallest chunk after the inline room: small texts past that room
 // grow by a few allocations, not by one per eighth.
 constexpr std::size_t kSmallestChunkBytes = 4096;
-// The eight decimal digits of `magnitude` (below 10^8), leading zeros
-// included, one a byte from the first at the lowest address, as values 0
-// to 9. Made in registers, four lanes and then eight at once, so that the
-// digits are stored with one write (a write of pieces read back as one word
-// would stall on the store).
-std::uint64_t EightDigits(std::uint32_t magnitude) noexcept {
-    // Two lanes of 32 bits: the first four digits, the last four.
-    const std::uint64_t quads = std::uint64_t{magnitude / 10000} | (std::uint64_t{magnitude % 10000} << 32);
-    // Each below 10^4 split into two below 100, in lanes of 16 bits;
-    // x * 10486 >> 20 is x / 100 for every x below 10^4.
-    const std::uint64_t high = ((quads * 10486) >> 20) & 0x0000007F0000007Fu;
-    const std::uint64_t pairs = high | ((quads - 100 * high) << 16);
-    // Each below 100 split into two digits, in lanes of 8 bits;
-    // y * 103 >> 10 is y / 10 for every y below 100.
-    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
-    return tens | ((pairs - 10 * tens) << 8);
-}
-
-constexpr std::uint64_t kAsciiZeros = 0x3030303030303030u;
-
-// Writes `value` in decimal at `out` and returns the end of what was
-// written. Up to eight digits are made at once, without a loop or a branch
-// to guess, and stored past their leading zeros with one write of eight
-// bytes, which may run past the digits into room the caller reserved.
-char* WriteDecimal(char* out, int value) noexcept {
-    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
-    if (value < 0) {
-        *out++ = '-';
-        magnitude = 0u - magnitude;
-    }
-    constexpr std::uint32_t kEightDigits = 100000000u;
-    if (magnitude >= kEightDigits) {
-        const std::uint32_t top = magnitude / kEightDigits;
-        if (top >= 10) {
-            *out++ = static_cast<char>('0' + top / 10);
-            *out++ = static_cast<char>('0' + top % 10);
-        } else {
-            *out++ = static_cast<char>('0' + top);
-        }
-        const std::uint64_t word = EightDigits(magnitude % kEightDigits) + kAsciiZeros;
-        std::memcpy(out, &word, 8);
-        return out + 8;
-    }
-    const unsigned length = 1u + (magnitude >= 10u) + (magnitude >= 100u) + (magnitude >= 1000u) +
-                            (magnitude >= 10000u) + (magnitude >= 100000u) + (magnitude >= 1000000u) +
-                            (magnitude >= 10000000u);
-    // Little-endian, as every target of the library is: the first digit
-    // is the lowest byte, and the leading zeros are shifted out.
-    const std::uint64_t word = (EightDigits(magnitude) + kAsciiZeros) >> (8 * (8 - length));
-    std::memcpy(out, &word, 8);
-    return out + length;
-}
 
 }  // namespace
 
@@ -95,11 +43,6 @@ void CompactText::Append(const char* characters, std::size_t count) {
     Reserve(count);
     std::memcpy(m_pos, characters, count);
     m_pos += count;
-}
-
-void CompactText::AppendInt(int value) {
-    Reserve(kMostIdCharacters);
-    m_pos = WriteDecimal(m_pos, value);
 }
 
 void CompactText::AppendString(const char* text) {

@@ -12,6 +12,8 @@
 // while it is handed over.
 #pragma once
 
+#include "payload/DecimalText.h"
+
 #include <oxel_api/UTF8String.h>
 
 #include <cstddef>
@@ -38,8 +40,12 @@ public:
         *m_pos++ = character;
     }
     void Append(const char* characters, std::size_t count);
-    // In decimal: a minus sign when negative, no leading zeros.
-    void AppendInt(int value);
+    // In decimal: a minus sign when negative, no leading zeros. Inline, as
+    // the writer's most frequent step.
+    void AppendInt(int value) {
+        Reserve(kMostIdCharacters);
+        m_pos = WriteDecimal(m_pos, value);
+    }
     // A JSON string of `text`'s characters up to its first NUL. Printable
     // ASCII with nothing to escape is copied as it is; any other text is
     // written by the JSON library itself, so that its escapes and its

@@ -366,16 +366,23 @@ template <class Observer>
 void Walk<Observer>::PutInNameOrder(const Container<typename Buffer::Mark>& container, std::size_t depth) {
     m_order.resize(container.Members());
     for (std::size_t member = 0; member < m_order.size(); ++member) m_order[member] = member;
+    // Members in name order stay where they are; members in name order but
+    // for repeats (a name given again and again) need no sort either.
     bool ordered = true;
+    bool repeats = false;
     for (std::size_t member = 1; member < container.Members() && ordered; ++member) {
-        ordered = container.Less(member - 1, member);
+        if (container.Less(member - 1, member)) continue;
+        ordered = !container.Less(member, member - 1);
+        repeats = true;
     }
-    if (ordered) return;
-    // By name, and members of one name in text order. (Not stable_sort,
-    // which quietly does without its buffer when memory runs out.)
-    std::sort(m_order.begin(), m_order.end(), [&container](std::size_t a, std::size_t b) {
-        return container.Less(a, b) || (!container.Less(b, a) && a < b);
-    });
+    if (ordered && !repeats) return;
+    if (!ordered) {
+        // By name, and members of one name in text order. (Not stable_sort,
+        // which quietly does without its buffer when memory runs out.)
+        std::sort(m_order.begin(), m_order.end(), [&container](std::size_t a, std::size_t b) {
+            return container.Less(a, b) || (!container.Less(b, a) && a < b);
+        });
+    }
     // Of each run of one name, the last.
     std::size_t kept = 0;
     std::size_t run = 0;
