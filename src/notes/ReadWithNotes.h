@@ -6,7 +6,10 @@
 // None of this is in the shipped library: it is compiled into the tool and
 // the notes' tests (the object library oxel_processor_extension_data_notes),
 // over the same walks the library's readers use, each given an observer
-// that notes what the library's own observer passes over.
+// that notes what the library's own observer passes over. What the tool
+// words beside the notes comes from the same owners as the readers take it
+// from: the compact form (CompactForm.h) and the range of a number read as
+// an identifier (PersistentIdConversion.h).
 #pragma once
 
 #include "notes/FaceDeltaNotes.h"
