@@ -95,8 +95,7 @@ std::string CheckRecogniser(const char* text) {
     FaceDeltaBuffer recognised;
     if (!ReadWritersFaceDeltaText(text, text + std::strlen(text), recognised)) return {};
     FaceDeltaBuffer walked;
-    QuietFaceDeltaObserver quiet;
-    if (!WalkFaceDeltaText(text, text + std::strlen(text), walked, quiet)) {
+    if (!WalkFaceDeltaText(text, text + std::strlen(text), walked)) {
         return "the recogniser accepted a text that is no JSON";
     }
     const Filled fast = Fill(recognised);

@@ -5,12 +5,10 @@
 
 namespace Oxel {
 namespace PersistentIdExtensionData {
-
 bool ReadFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer) {
     if (ReadWritersFaceDeltaText(begin, end, buffer)) return true;
     buffer.Clear();
-    QuietFaceDeltaObserver quiet;
-    if (WalkFaceDeltaText(begin, end, buffer, quiet)) return true;
+    if (WalkFaceDeltaText(begin, end, buffer)) return true;
     buffer.Clear();
     return false;
 }

@@ -436,9 +436,8 @@ bool WalkFaceDeltaText(const char* begin, const char* end, BasicFaceDeltaBuffer<
     return Payload::ParseStrictly(begin, end, walk);
 }
 
-// The library's reader's walk, compiled once, in FaceDeltaTextWalk.cpp.
-extern template bool WalkFaceDeltaText<QuietFaceDeltaObserver>(const char*, const char*, FaceDeltaBuffer&,
-                                                               QuietFaceDeltaObserver&);
+// The same for the library's reader, with QuietFaceDeltaObserver.
+bool WalkFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer);
 
 }  // namespace PersistentIdExtensionData
 }  // namespace Oxel

@@ -171,9 +171,5 @@ std::optional<bool> WalkPhantomFlagText(const char* begin, const char* end, Obse
     return walk.FlagValue();
 }
 
-// The library's reader: what WalkPhantomFlagText says of the text, the
-// writer's own two texts recognised without a parse.
-std::optional<bool> ReadPhantomFlagText(const char* begin, const char* end);
-
 }  // namespace PhantomTagExtensionData
 }  // namespace Oxel

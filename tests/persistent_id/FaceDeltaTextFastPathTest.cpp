@@ -29,9 +29,7 @@ bool Recognised(const std::string& text, FaceDeltaBuffer& buffer) {
 
 Filled Walked(const std::string& text) {
     FaceDeltaBuffer buffer;
-    Oxel::PersistentIdExtensionData::QuietFaceDeltaObserver quiet;
-    EXPECT_TRUE(
-        Oxel::PersistentIdExtensionData::WalkFaceDeltaText(text.data(), text.data() + text.size(), buffer, quiet));
+    EXPECT_TRUE(Oxel::PersistentIdExtensionData::WalkFaceDeltaText(text.data(), text.data() + text.size(), buffer));
     return FillOf(buffer);
 }
 
