@@ -20,7 +20,7 @@ constexpr std::size_t kSmallestChunkBytes = 4096;
 }  // namespace
 
 void CompactText::Grow(std::size_t count) {
-    const std::size_t current = static_cast<std::size_t>(m_pos - CurrentBegin());
+    const auto current = static_cast<std::size_t>(m_pos - CurrentBegin());
     const std::size_t written = m_written + current;
     const std::size_t rest = m_chunks.empty() && m_leastBytes > written ? m_leastBytes - written : 0;
     const std::size_t bytes = std::max({kSmallestChunkBytes, written / 8, rest + 1, count + 1});
@@ -63,7 +63,7 @@ void CompactText::AppendString(const char* text) {
 }
 
 void CompactText::Take(Oxel::UTF8String& into) {
-    const std::size_t current = static_cast<std::size_t>(m_pos - CurrentBegin());
+    const auto current = static_cast<std::size_t>(m_pos - CurrentBegin());
     if (m_chunks.empty()) {
         m_inline[current] = '\0';
         into = m_inline;

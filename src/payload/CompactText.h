@@ -28,11 +28,11 @@ public:
     // `leastBytes`, when the text is known to take at least that many, sizes
     // the first chunk after the inline room, so that a large text starts
     // with fewer chunks. A guess above the text's size would be room wasted.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the inline room is written before it is read.
     explicit CompactText(std::size_t leastBytes = 0) noexcept
         : m_leastBytes(leastBytes), m_pos(m_inline), m_end(m_inline + kInlineBytes - 1) {}
     CompactText(const CompactText&) = delete;
     CompactText& operator=(const CompactText&) = delete;
-    ~CompactText() = default;
 
     // Every Append throws std::bad_alloc, leaving the text as it was.
     void Append(char character) {

@@ -28,22 +28,18 @@ std::size_t BasicFaceDeltaBuffer<Note>::Fill(Oxel::EditableDataIdToPersistentIdM
     const std::size_t departures = m_departures.Size();
     std::size_t departed = 0;
     typename decltype(m_departures)::Reader departure(m_departures);
-    std::uint64_t nextDeparture = 0;
     Departure next{};
-    const auto takeNext = [&] {
-        if (departed == departures) {
-            nextDeparture = ~std::uint64_t{0};
-            return;
-        }
+    const auto placeOfNext = [&]() -> std::uint64_t {
+        if (departed == departures) return ~std::uint64_t{0};
         next = departure.Next();
-        nextDeparture = next.position;
+        return next.position;
     };
-    takeNext();
+    std::uint64_t nextDeparture = placeOfNext();
     const auto departuresUpToHere = [&] {
         while (nextDeparture <= item) {
             ++departed;
             depart(static_cast<const Note&>(next));
-            takeNext();
+            nextDeparture = placeOfNext();
         }
     };
     typename decltype(m_ids)::Reader ids(m_ids);

@@ -28,9 +28,7 @@ enum class Operation {
     kCount
 };
 
-// The exception an armed operation throws. Its copies cannot throw, and its
-// moves are copies: nothing more is exported.
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions)
+// The exception an armed operation throws.
 class OXEL_API_EXPORT HostFault : public std::runtime_error {
 public:
     explicit HostFault(Operation operation);
