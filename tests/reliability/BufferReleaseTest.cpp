@@ -17,7 +17,6 @@ namespace {
 using Oxel::PersistentIdExtensionData::FaceDeltaBuffer;
 
 TEST(FaceDeltaBufferClear, GivesBackWhatItHeld) {
-    if (!oxel_test::LibraryAllocationsAreCounted()) GTEST_SKIP() << "allocations are not counted on this platform";
     FaceDeltaBuffer buffer;
     const std::string key(40, 'k');
     const std::size_t empty = oxel_test::LiveBytes();
