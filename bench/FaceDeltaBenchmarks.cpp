@@ -11,6 +11,8 @@
 
 #include <oxel/PersistentIdExtensionData.h>
 
+#include <oxel_test/TypeIdTexts.h>
+
 #include <oxel_api/UTF8String.h>
 
 #include <benchmark/benchmark.h>
@@ -65,7 +67,7 @@ void FaceDeltaWriteFloor(benchmark::State& state) {
 void FaceDeltaWriteHost(benchmark::State& state) {
     const FaceDeltaWorkload& workload = WorkloadFor(state);
     const Oxel::EditableDataIdToPersistentIdMap& map = workload.writer->FaceDataIdToPersistentIdMap();
-    const Oxel::UTF8String typeId("DF592103-ECD0-4312-A2CC-2E527358641E");
+    const Oxel::UTF8String typeId(oxel_test::kFaceDeltaTypeId);
     for (auto _ : state) {
         Oxel::ExtensionDataContent record;
         benchmark::DoNotOptimize(WriteWithHostAlone(map, typeId, workload.text, record));

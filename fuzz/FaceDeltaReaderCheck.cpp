@@ -2,11 +2,10 @@
 #include "FuzzChecks.h"
 #include "IndependentJson.h"
 
-#include "persistent_id/FaceDeltaBuffer.h"
-#include "persistent_id/FaceDeltaNotes.h"
-#include "persistent_id/FaceDeltaText.h"
-#include "persistent_id/FaceDeltaWalk.h"
-#include "persistent_id/WriterLayout.h"
+#include "notes/ReadWithNotes.h"
+#include "persistent_id/FaceDeltaBufferFill.h"
+#include "persistent_id/FaceDeltaTextFastPath.h"
+#include "persistent_id/FaceDeltaTextWalk.h"
 
 #include <oxel_test/DocumentOracle.h>
 #include <oxel_test/HostValues.h>
@@ -84,7 +83,7 @@ struct Filled {
 Filled Fill(const Oxel::PersistentIdExtensionData::FaceDeltaBuffer& buffer) {
     Oxel::EditableDataIdToPersistentIdMap map;
     Filled filled;
-    buffer.Fill(map, [&filled](std::uint32_t /*note*/) { ++filled.departures; });
+    buffer.Fill(map, [&filled](Oxel::PersistentIdExtensionData::NoNote /*note*/) { ++filled.departures; });
     filled.entries = oxel_test::FromHost(map);
     return filled;
 }
@@ -94,9 +93,11 @@ Filled Fill(const Oxel::PersistentIdExtensionData::FaceDeltaBuffer& buffer) {
 std::string CheckRecogniser(const char* text) {
     using namespace Oxel::PersistentIdExtensionData;
     FaceDeltaBuffer recognised;
-    if (!ReadWriterLayout(text, text + std::strlen(text), recognised)) return {};
+    if (!ReadWritersFaceDeltaText(text, text + std::strlen(text), recognised)) return {};
     FaceDeltaBuffer walked;
-    if (!WalkFaceDeltaText(text, text + std::strlen(text), walked)) return "the recogniser accepted a text that is no JSON";
+    if (!WalkFaceDeltaText(text, text + std::strlen(text), walked)) {
+        return "the recogniser accepted a text that is no JSON";
+    }
     const Filled fast = Fill(recognised);
     const Filled general = Fill(walked);
     if (fast.entries != general.entries) return "the recogniser and the general walk read different maps";
@@ -107,15 +108,9 @@ std::string CheckRecogniser(const char* text) {
 // The walk's notes for an observer: those that consult the assertion
 // switch must be the reader's calls of it, and the map the same.
 std::string CheckNotes(const char* text, const oxel_test::Entries& entries, std::size_t asserts) {
-    using namespace Oxel::PersistentIdExtensionData;
-    FaceDeltaBuffer buffer;
-    FaceDeltaNotes notes;
-    std::size_t switchNotes = 1;
     Oxel::EditableDataIdToPersistentIdMap map;
-    if (ReadFaceDeltaText(text, text + std::strlen(text), buffer, &notes)) {
-        switchNotes = 0;
-        buffer.Fill(map, [&](std::uint32_t note) { switchNotes += notes[note].ConsultsAssertionSwitch() ? 1 : 0; });
-    }
+    const std::size_t switchNotes =
+        Oxel::Notes::ReadFaceDeltaWithNotes(text, text + std::strlen(text), map).AssertionSwitchCalls();
     if (switchNotes != asserts) {
         return std::to_string(switchNotes) + " notes consult the assertion switch, the reader called it " +
                std::to_string(asserts) + " times";

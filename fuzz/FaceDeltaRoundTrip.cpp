@@ -2,6 +2,8 @@
 
 #include "Utf8Fault.h"
 
+#include <oxel_test/TypeIdTexts.h>
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -11,7 +13,7 @@ namespace {
 
 using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
 
-constexpr const char* kFaceDeltaTypeId = "DF592103-ECD0-4312-A2CC-2E527358641E";
+using oxel_test::kFaceDeltaTypeId;
 
 // Entries are dumped in index order, so the first faulty identifier is the
 // one the writer must report.

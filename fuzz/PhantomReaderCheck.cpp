@@ -1,9 +1,11 @@
 #include "FuzzChecks.h"
 #include "IndependentJson.h"
 
-#include "phantom_tag/PhantomFlagText.h"
+#include "notes/ReadWithNotes.h"
 
 #include <oxel/PhantomTagExtensionData.h>
+
+#include <oxel_test/TypeIdTexts.h>
 
 #include <oxel_api/ExtensionDataContent.h>
 #include <oxel_api/StandIn.h>
@@ -18,7 +20,7 @@ namespace {
 
 using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
 
-constexpr const char* kPhantomTypeId = "26C45EC8-C6DA-4836-90A9-C50421B25686";
+using oxel_test::kPhantomTypeId;
 
 // The flag the text states, if it states one: the top-level object's member
 // m_bPhantom, whose last occurrence the document keeps, is a boolean.
@@ -51,14 +53,11 @@ std::string Check(const std::string& input) {
     }
     // The walk's notes for an observer: exactly the one that explains a
     // missing flag consults the switch, and the flag is the same.
-    Oxel::PhantomTagExtensionData::PhantomNotes notes;
     const char* text = input.c_str();
-    const std::optional<bool> noted = Oxel::PhantomTagExtensionData::ReadPhantomFlagText(text, text + std::strlen(text), &notes);
-    std::size_t switchNotes = 0;
-    for (const auto& note : notes.notes) switchNotes += note.ConsultsAssertionSwitch() ? 1 : 0;
-    if (notes.parseFailure.Failed()) ++switchNotes;
+    const Oxel::Notes::PhantomNotedRead noted = Oxel::Notes::ReadPhantomWithNotes(text, text + std::strlen(text));
+    const std::size_t switchNotes = noted.AssertionSwitchCalls();
     if (switchNotes != asserts) return "the notes consult the assertion switch " + std::to_string(switchNotes) + " times";
-    if (noted != stated) return "the walk with notes read another flag";
+    if (noted.flag != stated) return "the walk with notes read another flag";
     const Oxel::ExtensionDataContent written = phantom.AsExtensionDataContent();
     const std::string canonical = expected ? "{\"m_bPhantom\":true}" : "{\"m_bPhantom\":false}";
     if (written.Data().Value() != canonical) return std::string("the object wrote ") + written.Data().Value();

@@ -4,7 +4,7 @@
 # also fetches nlohmann json 3.9.1 into the project's own .deps folder (see
 # fetch-nlohmann-json.sh): this release of Debian has another version, which
 # core installs as well, for the test that a compile against it stops.
-#   scripts/install-deps.sh [core] [fuzz] [windows] [bench] [abi]   (default: core)
+#   scripts/install-deps.sh [core] [fuzz] [windows] [bench] [abi] [lint]   (default: core)
 set -euo pipefail
 
 declare -A groups=(
@@ -13,6 +13,7 @@ declare -A groups=(
     [fuzz]="clang libclang-rt-14-dev"
     [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine"
     [abi]="abigail-tools"
+    [lint]="clang-format-14 clang-tidy-14 clang-14"
 )
 
 wanted=()

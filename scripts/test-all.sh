@@ -10,12 +10,13 @@
 #      and as a Windows DLL, with the tests that need no stand-in,
 #   6. the library's ABI against the release baseline in abi/ (abi-check.sh),
 #   7. the SDK archives for Linux and Windows, each unpacked elsewhere and
-#      built against by a consumer, on Linux and under Wine (package.sh).
+#      built against by a consumer, on Linux and under Wine (package.sh),
+#   8. the style and static checks, clang-format and clang-tidy (lint.sh).
 # Every stage runs even when an earlier one failed; the exit status is
 # non-zero if any did. OXEL_WERROR=ON (the default) turns warnings into
 # errors. Parallel jobs: CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL
 # (default: the machine's cores).
-#   scripts/test-all.sh [linux] [sanitize] [fuzz] [windows] [prebuilt-host] [abi] [package]
+#   scripts/test-all.sh [linux] [sanitize] [fuzz] [windows] [prebuilt-host] [abi] [package] [lint]
 #                                                               (default: all)
 set -uo pipefail
 
@@ -36,9 +37,10 @@ stage_windows() { bash scripts/windows.sh; }
 stage_prebuilt-host() { bash scripts/prebuilt-host.sh; }
 stage_abi() { bash scripts/abi-check.sh; }
 stage_package() { bash scripts/package.sh; }
+stage_lint() { bash scripts/lint.sh; }
 
 stages=("$@")
-[[ ${#stages[@]} -eq 0 ]] && stages=(linux sanitize fuzz windows prebuilt-host abi package)
+[[ ${#stages[@]} -eq 0 ]] && stages=(linux sanitize fuzz windows prebuilt-host abi package lint)
 
 failed=()
 for stage in "${stages[@]}"; do

@@ -1,5 +1,7 @@
 #include <oxel_api/PersistentIdSetSet.h>
 
+#include "FaultInjection.h"
+
 namespace Oxel {
 
 PersistentIdSetSet::PersistentIdSetSet() noexcept = default;
@@ -9,7 +11,10 @@ PersistentIdSetSet& PersistentIdSetSet::operator=(const PersistentIdSetSet& othe
 PersistentIdSetSet& PersistentIdSetSet::operator=(PersistentIdSetSet&& other) noexcept = default;
 PersistentIdSetSet::~PersistentIdSetSet() = default;
 
-void PersistentIdSetSet::Add(const PersistentIdSet& set) { m_sets.push_back(set); }
+void PersistentIdSetSet::Add(const PersistentIdSet& set) {
+    StandIn::detail::MaybeFail(StandIn::Operation::kSetListAdd);
+    m_sets.push_back(set);
+}
 
 void PersistentIdSetSet::Clear() noexcept { m_sets.clear(); }
 

@@ -30,6 +30,7 @@ const char* NameOf(Operation operation) noexcept {
         case Operation::kMapKeyAt: return "stand-in host fault in EditableDataIdToPersistentIdMap::KeyAt";
         case Operation::kMapSet: return "stand-in host fault in EditableDataIdToPersistentIdMap::Set";
         case Operation::kSetAdd: return "stand-in host fault in PersistentIdSet::Add";
+        case Operation::kSetListAdd: return "stand-in host fault in PersistentIdSetSet::Add";
         case Operation::kCount: break;
     }
     return "stand-in host fault";

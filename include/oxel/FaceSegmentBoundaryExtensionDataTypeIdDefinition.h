@@ -22,7 +22,7 @@ public:
     OXEL_PROCESSOR_EXTENSION_DATA_EXPORT FaceSegmentBoundaryExtensionDataTypeIdDefinition& operator=(
         const FaceSegmentBoundaryExtensionDataTypeIdDefinition& other);
     OXEL_PROCESSOR_EXTENSION_DATA_EXPORT FaceSegmentBoundaryExtensionDataTypeIdDefinition& operator=(
-        FaceSegmentBoundaryExtensionDataTypeIdDefinition&& other);
+        FaceSegmentBoundaryExtensionDataTypeIdDefinition&& other) noexcept;
 
     // A new string holding "C5CF904D-D9EE-4B17-9FFD-189E196C0945" on every
     // call; the caller owns it. Throws what the host's string constructor

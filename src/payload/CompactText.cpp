@@ -1,5 +1,7 @@
 #include "payload/CompactText.h"
 
+#include "payload/CompactForm.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -15,15 +17,10 @@ namespace {
 // grow by a few allocations, not by one per eighth.
 constexpr std::size_t kSmallestChunkBytes = 4096;
 
-bool IsPlain(char character) noexcept {
-    const auto byte = static_cast<unsigned char>(character);
-    return static_cast<unsigned char>(byte - 0x20) < 0x5F && byte != '"' && byte != '\\';
-}
-
 }  // namespace
 
 void CompactText::Grow(std::size_t count) {
-    const std::size_t current = static_cast<std::size_t>(m_pos - CurrentBegin());
+    const auto current = static_cast<std::size_t>(m_pos - CurrentBegin());
     const std::size_t written = m_written + current;
     const std::size_t rest = m_chunks.empty() && m_leastBytes > written ? m_leastBytes - written : 0;
     const std::size_t bytes = std::max({kSmallestChunkBytes, written / 8, rest + 1, count + 1});
@@ -50,7 +47,7 @@ void CompactText::Append(const char* characters, std::size_t count) {
 
 void CompactText::AppendString(const char* text) {
     const char* end = text;
-    while (IsPlain(*end)) ++end;
+    while (IsPlainNameByte(static_cast<unsigned char>(*end))) ++end;
     if (*end == '\0') {
         const auto length = static_cast<std::size_t>(end - text);
         Reserve(length + 2);
@@ -66,7 +63,7 @@ void CompactText::AppendString(const char* text) {
 }
 
 void CompactText::Take(Oxel::UTF8String& into) {
-    const std::size_t current = static_cast<std::size_t>(m_pos - CurrentBegin());
+    const auto current = static_cast<std::size_t>(m_pos - CurrentBegin());
     if (m_chunks.empty()) {
         m_inline[current] = '\0';
         into = m_inline;

@@ -28,6 +28,7 @@ public:
     // `leastBytes`, when the text is known to take at least that many, sizes
     // the first chunk after the inline room, so that a large text starts
     // with fewer chunks. A guess above the text's size would be room wasted.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the inline room is written before it is read.
     explicit CompactText(std::size_t leastBytes = 0) noexcept
         : m_leastBytes(leastBytes), m_pos(m_inline), m_end(m_inline + kInlineBytes - 1) {}
     CompactText(const CompactText&) = delete;
@@ -42,7 +43,7 @@ public:
     // In decimal: a minus sign when negative, no leading zeros. Inline, as
     // the writer's most frequent step.
     void AppendInt(int value) {
-        Reserve(kIntChars);
+        Reserve(kMostIdCharacters);
         m_pos = WriteDecimal(m_pos, value);
     }
     // A JSON string of `text`'s characters up to its first NUL. Printable

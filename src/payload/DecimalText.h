@@ -2,16 +2,14 @@
 // negative, no plus sign, no leading zeros.
 #pragma once
 
+#include "payload/CompactForm.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace Oxel {
 namespace Payload {
-
-// The most characters an int takes in decimal, and the most WriteDecimal
-// may store.
-constexpr std::size_t kIntChars = 11;
 
 // The eight decimal digits of `magnitude` (below 10^8), leading zeros
 // included, one a byte from the first at the lowest address, as values 0
@@ -36,9 +34,10 @@ constexpr std::uint64_t kAsciiZeros = 0x3030303030303030u;
 // Writes `value` in decimal at `out` and returns the end of what was
 // written. Up to eight digits are made at once, without a loop or a branch
 // to guess, and stored past their leading zeros with one write of eight
-// bytes, which may run past the digits into room the caller reserved.
+// bytes, which may run past the digits into room the caller reserved: at
+// most kMostIdCharacters bytes in all (CompactForm.h).
 inline char* WriteDecimal(char* out, int value) noexcept {
-    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
+    auto magnitude = static_cast<std::uint32_t>(value);
     if (value < 0) {
         *out++ = '-';
         magnitude = 0u - magnitude;

@@ -5,8 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+
 namespace Oxel {
 namespace Payload {
+
+// The kinds of value the parser's events announce, as the readers' walks
+// tell them apart and tell their observers.
+enum class JsonKind : std::uint8_t { kNull, kBoolean, kNumber, kString, kArray, kObject };
 
 // Parses [begin, end) as exactly one JSON value with nothing but whitespace
 // around it, a UTF-8 byte-order mark at the very start skipped, and no

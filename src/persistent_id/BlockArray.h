@@ -31,6 +31,7 @@ public:
     static constexpr std::size_t kFirst = std::size_t{1} << kFirstBits;
     static constexpr std::size_t kLargest = std::size_t{1} << kLargestBits;
 
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): a value is read only after it is stored.
     BlockArray() noexcept : m_begin(m_first), m_next(m_first), m_blockEnd(m_first + kFirst) {}
     BlockArray(const BlockArray&) = delete;
     BlockArray& operator=(const BlockArray&) = delete;
@@ -180,6 +181,7 @@ private:
 // block of its own for a text longer than that.
 class KeyStore {
 public:
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): a byte is read only after it is stored.
     KeyStore() noexcept : m_next(m_first), m_blockEnd(m_first + kFirstBytes) {}
     KeyStore(const KeyStore&) = delete;
     KeyStore& operator=(const KeyStore&) = delete;

@@ -5,23 +5,24 @@
 //
 // Identifiers lie in one array, set ends are offsets into it and entry ends
 // offsets into those, keys lie back to back in blocks of bytes, and each
-// departure (a place the reader's observer is told of: for the library's
-// reader, each place where it consults the host's assertion switch) is kept
-// as its position among the items: the identifiers, sets and entries stored
-// before it. Filling the map replays the items and departures in that one
-// order, so the host sees exactly the calls of a reader that walked a whole
-// document. The arrays grow by blocks (BlockArray.h), so the buffer
-// takes little more than its contents, nothing is ever copied to grow, and
-// a small text is read into the buffer's own first blocks, without an
-// allocation.
+// departure (a place where the reader consults the host's assertion switch,
+// or where an observer of the walk is told something) is kept as its
+// position among the items: the identifiers, sets and entries stored before
+// it. Filling the map (FaceDeltaBufferFill.h) replays the items and
+// departures in that one order, so the host sees exactly the calls of a
+// reader that walked a whole document. The arrays grow by blocks
+// (BlockArray.h), so the buffer takes little more than its contents, nothing
+// is ever copied to grow, and a small text is read into the buffer's own
+// first blocks, without an allocation.
+//
+// Each departure carries a `Note`, handed back at its place: the library's
+// reader keeps NoNote, which takes no room; an observer that tells
+// departures apart keeps its own.
 #pragma once
 
 #include "persistent_id/BlockArray.h"
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
-#include <oxel_api/PersistentIdSet.h>
-#include <oxel_api/PersistentIdSetSet.h>
-#include <oxel_api/UTF8String.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +31,11 @@
 namespace Oxel {
 namespace PersistentIdExtensionData {
 
-class FaceDeltaBuffer {
+// What the library's reader keeps of a departure besides its place: nothing.
+struct NoNote {};
+
+template <class Note>
+class BasicFaceDeltaBuffer {
 public:
     // Where the buffer stands: the size of each of its parts. The members
     // of an object being reordered span the buffer between such marks.
@@ -54,9 +59,8 @@ public:
     }
     // The reading ends here: the map receives nothing stored after this.
     void Stop() { m_entries.PushBack(Entry{nullptr, m_setEnds.Size()}); }
-    // A departure at this place; `note` is handed back to whoever fills
-    // the map, so that an observer can tell departures apart.
-    void Depart(std::uint32_t note = 0);
+    // A departure at this place, with its note.
+    void Depart(const Note& note = Note{}) { m_departures.PushBack(Departure{note, Position()}); }
 
     Mark Here() const noexcept { return Mark{m_ids.Size(), m_setEnds.Size(), m_entries.Size(), m_departures.Size()}; }
 
@@ -67,14 +71,21 @@ public:
     void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order);
 
     // Drops everything stored and gives back the memory it took.
-    void Clear() noexcept;
+    void Clear() noexcept {
+        m_ids.Clear();
+        m_setEnds.Clear();
+        m_entries.Clear();
+        m_departures.Clear();
+        m_keys.Clear();
+        m_scratch = Scratch();
+    }
 
     // Fills `map` as a reader that walked a whole document would: per entry
     // the key is assigned, each identifier added to one set, each set added
     // to one set list and cleared, and the set list stored with Set and
     // cleared; `depart(note)` is called at each departure's place, in order.
     // Nothing after the first stop. Returns the number of Set calls made.
-    // Throws what the host's operations throw.
+    // Throws what the host's operations throw. (FaceDeltaBufferFill.h)
     template <class OnDeparture>
     std::size_t Fill(Oxel::EditableDataIdToPersistentIdMap& map, OnDeparture&& depart) const;
 
@@ -83,9 +94,9 @@ private:
         const char* key;  // null for the place where the reading ends
         std::size_t setEnd;
     };
-    struct Departure {
+    // A note that takes no room adds none (the empty base).
+    struct Departure : Note {
         std::uint64_t position;  // the items stored before it
-        std::uint32_t note;
     };
 
     std::uint64_t Position() const noexcept { return m_ids.Size() + m_setEnds.Size() + m_entries.Size(); }
@@ -108,66 +119,51 @@ private:
     Scratch m_scratch;
 };
 
-template <class OnDeparture>
-std::size_t FaceDeltaBuffer::Fill(Oxel::EditableDataIdToPersistentIdMap& map, OnDeparture&& depart) const {
-    // One key, one set and one set list serve every entry.
-    Oxel::UTF8String key;
-    Oxel::PersistentIdSet set;
-    Oxel::PersistentIdSetSet setList;
-    std::uint64_t item = 0;
-    // The next departure's place, or none.
-    const std::size_t departures = m_departures.Size();
-    std::size_t departed = 0;
-    decltype(m_departures)::Reader departure(m_departures);
-    std::uint64_t nextDeparture = 0;
-    Departure next{0, 0};
-    const auto takeNext = [&] {
-        if (departed == departures) {
-            nextDeparture = ~std::uint64_t{0};
-            return;
+// The library's reader's buffer.
+using FaceDeltaBuffer = BasicFaceDeltaBuffer<NoNote>;
+
+template <class Note>
+void BasicFaceDeltaBuffer<Note>::Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order) {
+    const Mark from = starts.front();
+    const Mark to = Here();
+    // The members' parts, taken out of the buffer and put back member by
+    // member. Every offset and position inside a member moves by as much
+    // as the member's start does; keys stay where they are.
+    std::vector<int>& ids = m_scratch.ids;
+    std::vector<std::size_t>& setEnds = m_scratch.setEnds;
+    std::vector<Entry>& entries = m_scratch.entries;
+    std::vector<Departure>& departures = m_scratch.departures;
+    m_ids.CopyOut(from.ids, ids);
+    m_setEnds.CopyOut(from.sets, setEnds);
+    m_entries.CopyOut(from.entries, entries);
+    m_departures.CopyOut(from.departures, departures);
+    m_ids.Truncate(from.ids);
+    m_setEnds.Truncate(from.sets);
+    m_entries.Truncate(from.entries);
+    m_departures.Truncate(from.departures);
+
+    for (const std::size_t member : order) {
+        const Mark& begin = starts[member];
+        const Mark& end = member + 1 < starts.size() ? starts[member + 1] : to;
+        const Mark now = Here();
+        const std::uint64_t position = begin.ids + begin.sets + begin.entries;
+        const std::uint64_t newPosition = Position();
+
+        m_ids.Append(ids, begin.ids - from.ids, end.ids - from.ids);
+        for (std::size_t s = begin.sets; s < end.sets; ++s) {
+            m_setEnds.PushBack(setEnds[s - from.sets] - begin.ids + now.ids);
         }
-        next = departure.Next();
-        nextDeparture = next.position;
-    };
-    takeNext();
-    const auto departuresUpToHere = [&] {
-        while (nextDeparture <= item) {
-            ++departed;
-            depart(next.note);
-            takeNext();
+        for (std::size_t e = begin.entries; e < end.entries; ++e) {
+            Entry entry = entries[e - from.entries];
+            entry.setEnd = entry.setEnd - begin.sets + now.sets;
+            m_entries.PushBack(entry);
         }
-    };
-    decltype(m_ids)::Reader ids(m_ids);
-    decltype(m_setEnds)::Reader setEnds(m_setEnds);
-    decltype(m_entries)::Reader entryReader(m_entries);
-    std::size_t id = 0;
-    std::size_t setIndex = 0;
-    const std::size_t entries = m_entries.Size();
-    std::size_t stored = 0;
-    for (std::size_t e = 0; e < entries; ++e) {
-        const Entry& entry = entryReader.Next();
-        departuresUpToHere();
-        if (entry.key == nullptr) return stored;
-        key = entry.key;
-        for (; setIndex < entry.setEnd; ++setIndex) {
-            const std::size_t setEnd = setEnds.Next();
-            for (; id < setEnd; ++id, ++item) {
-                departuresUpToHere();
-                set.Add(ids.Next());
-            }
-            departuresUpToHere();
-            setList.Add(set);
-            set.Clear();
-            ++item;
+        for (std::size_t d = begin.departures; d < end.departures; ++d) {
+            Departure departure = departures[d - from.departures];
+            departure.position = departure.position - position + newPosition;
+            m_departures.PushBack(departure);
         }
-        departuresUpToHere();
-        map.Set(key, setList);
-        setList.Clear();
-        ++item;
-        ++stored;
     }
-    departuresUpToHere();
-    return stored;
 }
 
 }  // namespace PersistentIdExtensionData

@@ -1,14 +1,13 @@
 // The reader of face delta records, the constructor from a record. The text
-// is read whole into a compact buffer first (FaceDeltaText.h), so that a text
-// that does not parse gives the host nothing; then the text is freed and the
-// map is filled from the buffer.
+// is read whole into a compact buffer first (FaceDeltaTextReader.h), so that
+// a text that does not parse gives the host nothing; then the text is freed
+// and the map is filled from the buffer (FaceDeltaBufferFill.h).
 #include <oxel/PersistentIdExtensionData.h>
 
-#include "payload/RecordText.h"
-#include "persistent_id/FaceDeltaBuffer.h"
-#include "persistent_id/FaceDeltaText.h"
+#include "payload/RecordAccess.h"
+#include "persistent_id/FaceDeltaBufferFill.h"
+#include "persistent_id/FaceDeltaTextReader.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace Oxel {
@@ -25,7 +24,7 @@ FaceDeltaDataIdToPersistentIdMapExtensionData::FaceDeltaDataIdToPersistentIdMapE
     const bool parsed = ReadFaceDeltaText(text.Begin(), text.End(), buffer);
     text.Release();
     if (parsed) {
-        buffer.Fill(*map, [](std::uint32_t /*note*/) { Payload::ReportMalformedPayload(); });
+        buffer.Fill(*map, [](NoNote /*note*/) { Payload::ReportMalformedPayload(); });
     } else {
         Payload::ReportMalformedPayload();
     }

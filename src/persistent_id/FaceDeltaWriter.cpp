@@ -3,9 +3,11 @@
 // serialised straight into the record's text.
 #include <oxel/PersistentIdExtensionData.h>
 
+#include "payload/CompactForm.h"
 #include "payload/CompactText.h"
-#include "payload/RecordText.h"
-#include "persistent_id/FaceDeltaTypeId.h"
+#include "payload/RecordAccess.h"
+
+#include <oxel/ProcessorExtensionDataTypeIdTexts.h>
 
 #include <oxel_api/PersistentIdSet.h>
 #include <oxel_api/PersistentIdSetSet.h>
@@ -15,6 +17,11 @@
 
 namespace Oxel {
 namespace PersistentIdExtensionData {
+
+// Stamped on every face delta record; built once at load.
+const Oxel::UTF8String kExtensionData_FaceDeltaDataIdToPersistentIdMap(
+    ProcessorExtensionDataTypeIdTexts::kExtensionData_FaceDeltaDataIdToPersistentIdMap);
+
 namespace {
 
 // The fewest bytes an entry takes: {"":[]} and a comma.
@@ -53,7 +60,7 @@ void WriteFaceDelta(const Oxel::EditableDataIdToPersistentIdMap& map, Oxel::UTF8
         text.Append('}');
     }
     if (i == 0) {
-        text.Append("null", 4);
+        text.Append(Payload::kEmptyMapText, Payload::kEmptyMapTextLength);
     } else {
         text.Append(']');
     }

@@ -17,11 +17,9 @@ int ToPersistentId(std::uint64_t number) noexcept {
 int ToPersistentId(std::int64_t number) noexcept { return ToPersistentId(static_cast<std::uint64_t>(number)); }
 
 // The range test comes first: casting a double outside int's range is
-// undefined behaviour. Written so that NaN fails it too.
+// undefined behaviour.
 int ToPersistentId(double number) noexcept {
-    constexpr double kBelowMin = -2147483649.0;
-    constexpr double kAboveMax = 2147483648.0;
-    if (!(number > kBelowMin && number < kAboveMax)) return std::numeric_limits<int>::min();
+    if (!InPersistentIdRange(number)) return std::numeric_limits<int>::min();
     return static_cast<int>(number);
 }
 

@@ -12,8 +12,16 @@ namespace PersistentIdExtensionData {
 int ToPersistentId(std::int64_t number) noexcept;
 int ToPersistentId(std::uint64_t number) noexcept;
 // Floating-point values are truncated toward zero; one outside the range of
-// int, or NaN, gives INT_MIN.
+// int (InPersistentIdRange), or NaN, gives INT_MIN.
 int ToPersistentId(double number) noexcept;
+
+// Whether truncating `number` toward zero gives an int. Written so that NaN
+// fails it too.
+constexpr bool InPersistentIdRange(double number) noexcept {
+    constexpr double kBelowMin = -2147483649.0;
+    constexpr double kAboveMax = 2147483648.0;
+    return number > kBelowMin && number < kAboveMax;
+}
 
 }  // namespace PersistentIdExtensionData
 }  // namespace Oxel

@@ -6,7 +6,7 @@ FaceSegmentBoundaryExtensionDataTypeIdDefinition& FaceSegmentBoundaryExtensionDa
     const FaceSegmentBoundaryExtensionDataTypeIdDefinition& /*other*/) = default;
 
 FaceSegmentBoundaryExtensionDataTypeIdDefinition& FaceSegmentBoundaryExtensionDataTypeIdDefinition::operator=(
-    FaceSegmentBoundaryExtensionDataTypeIdDefinition&& /*other*/) = default;
+    FaceSegmentBoundaryExtensionDataTypeIdDefinition&& /*other*/) noexcept = default;
 
 Oxel::UTF8String FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId() {
     return Oxel::UTF8String("C5CF904D-D9EE-4B17-9FFD-189E196C0945");

@@ -17,7 +17,8 @@
 namespace {
 
 using Oxel::PersistentIdExtensionData::BlockArray;
-using Oxel::PersistentIdExtensionData::FaceDeltaBuffer;
+using FaceDeltaBuffer = Oxel::PersistentIdExtensionData::BasicFaceDeltaBuffer<oxel_test::TestNote>;
+using oxel_test::TestNote;
 using Oxel::PersistentIdExtensionData::KeyStore;
 using oxel_test::Entries;
 using oxel_test::Filled;
@@ -42,9 +43,9 @@ TEST(FaceDeltaBuffer, GivesTheMapItsEntriesInOrder) {
 TEST(FaceDeltaBuffer, GivesNothingAfterTheEndOfTheReading) {
     FaceDeltaBuffer buffer;
     AddEntry(buffer, "kept", {{1}});
-    buffer.Depart(7);
+    buffer.Depart(TestNote{7});
     buffer.Stop();
-    buffer.Depart(8);
+    buffer.Depart(TestNote{8});
     AddEntry(buffer, "dropped", {{2}});
     EXPECT_EQ(FillOf(buffer), (Filled{{{"kept", {{1}}}}, {7}}));
 }
@@ -54,23 +55,23 @@ TEST(FaceDeltaBuffer, GivesNothingAfterTheEndOfTheReading) {
 // they stood when the departure was met.
 TEST(FaceDeltaBuffer, CallsEachDepartureAtItsPlace) {
     FaceDeltaBuffer buffer;
-    buffer.Depart(0);  // before anything
+    buffer.Depart(TestNote{0});  // before anything
     buffer.AddId(1);
-    buffer.Depart(1);  // between two identifiers of one set
+    buffer.Depart(TestNote{1});  // between two identifiers of one set
     buffer.AddId(2);
     buffer.CloseSet();
-    buffer.Depart(2);  // after the set, before the entry is stored
+    buffer.Depart(TestNote{2});  // after the set, before the entry is stored
     buffer.CloseEntry("a", 1);
-    buffer.Depart(3);  // between entries
+    buffer.Depart(TestNote{3});  // between entries
     buffer.CloseSet();
     buffer.CloseEntry("b", 1);
-    buffer.Depart(4);  // at the end
+    buffer.Depart(TestNote{4});  // at the end
 
     Oxel::StandIn::DisarmAll();
     Oxel::EditableDataIdToPersistentIdMap map;
     std::vector<std::size_t> entriesAt;
-    buffer.Fill(map, [&](std::uint32_t note) {
-        EXPECT_EQ(note, entriesAt.size());
+    buffer.Fill(map, [&](TestNote note) {
+        EXPECT_EQ(note.value, entriesAt.size());
         entriesAt.push_back(map.Size());
     });
     EXPECT_EQ(entriesAt, (std::vector<std::size_t>{0, 0, 0, 1, 2}));
@@ -80,7 +81,7 @@ TEST(FaceDeltaBuffer, CallsEachDepartureAtItsPlace) {
     Oxel::EditableDataIdToPersistentIdMap failing;
     std::size_t departures = 0;
     Oxel::StandIn::FailOnCall(Oxel::StandIn::Operation::kSetAdd, 2);
-    EXPECT_THROW(buffer.Fill(failing, [&](std::uint32_t) { ++departures; }), Oxel::StandIn::HostFault);
+    EXPECT_THROW(buffer.Fill(failing, [&](TestNote /*note*/) { ++departures; }), Oxel::StandIn::HostFault);
     Oxel::StandIn::DisarmAll();
     EXPECT_EQ(departures, 2u);
 }
@@ -93,13 +94,13 @@ TEST(FaceDeltaBuffer, ReordersMembersWithTheirDepartures) {
     AddEntry(buffer, "before", {{0}});
     std::vector<FaceDeltaBuffer::Mark> starts;
     starts.push_back(buffer.Here());
-    buffer.Depart(30);
+    buffer.Depart(TestNote{30});
     AddEntry(buffer, "c", {{3}, {33}});
     starts.push_back(buffer.Here());
     AddEntry(buffer, "a", {{1, 11}});
-    buffer.Depart(10);
+    buffer.Depart(TestNote{10});
     starts.push_back(buffer.Here());
-    buffer.Depart(20);
+    buffer.Depart(TestNote{20});
     buffer.Stop();
     buffer.Reorder(starts, {1, 0});
     EXPECT_EQ(FillOf(buffer), (Filled{{{"before", {{0}}}, {"a", {{1, 11}}}, {"c", {{3}, {33}}}}, {10, 30}}));
@@ -113,7 +114,7 @@ TEST(FaceDeltaBuffer, ReordersThePlaceWhereTheReadingEnds) {
     starts.push_back(buffer.Here());
     AddEntry(buffer, "a", {{1}});
     starts.push_back(buffer.Here());
-    buffer.Depart(5);
+    buffer.Depart(TestNote{5});
     buffer.Stop();
     buffer.Reorder(starts, {1, 0});
     EXPECT_EQ(FillOf(buffer), (Filled{{}, {5}}));
@@ -138,6 +139,14 @@ TEST(BlockArray, KeepsItsValuesAcrossBlocksAndTruncation) {
     for (int i = 0; i < 12; ++i) values.PushBack(i);
     values.CopyOut(5, copied);
     EXPECT_EQ(copied, (std::vector<int>{5, 6, 7, 8, 9, 10, 11}));
+    // From inside a later block, within that block and across blocks.
+    for (int i = 12; i < 20; ++i) values.PushBack(i);
+    values.CopyOut(18, copied);
+    EXPECT_EQ(copied, (std::vector<int>{18, 19}));
+    values.CopyOut(13, copied);
+    EXPECT_EQ(copied, (std::vector<int>{13, 14, 15, 16, 17, 18, 19}));
+    values.CopyOut(20, copied);
+    EXPECT_TRUE(copied.empty());
 }
 
 TEST(KeyStore, KeepsEveryKeyInPlaceAndWhole) {

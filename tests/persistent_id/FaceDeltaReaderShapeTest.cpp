@@ -4,16 +4,19 @@
 #include "FaceDeltaReaderCase.h"
 
 #include <oxel_test/AssertCallExpectation.h>
+#include <oxel_test/RepeatedText.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
 using oxel_test::Entries;
 using oxel_test::ReaderCase;
 using oxel_test::ReadCounted;
+using oxel_test::Repeated;
 
 class FaceDeltaReaderText : public testing::TestWithParam<ReaderCase> {};
 class FaceDeltaReaderRoot : public testing::TestWithParam<ReaderCase> {};
@@ -89,6 +92,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"z", {{1}, {2}}}},
                    0},
         ReaderCase{"RepeatedMemberLastWins", R"([{"a":[[1]],"a":[[2]]}])", {{"a", {{2}}}}, 0},
+        // Members reordered where the buffer's identifiers, or its sets,
+        // have filled a first block.
+        ReaderCase{"ReorderedAfterManyIds",
+                   R"([{"k":[[)" + Repeated("0,", 16383) + R"(0]]},{"b":[[2]],"a":[[1]]}])",
+                   {{"k", {std::vector<int>(16384, 0)}}, {"a", {{1}, {2}}}},
+                   0},
+        ReaderCase{"ReorderedAfterManySets",
+                   R"([{"k":[)" + Repeated("[],", 8191) + R"([]]},{"b":[[2]],"a":[[1]]}])",
+                   {{"k", std::vector<std::vector<int>>(8192)}, {"a", {{1}, {2}}}},
+                   0},
         // The stand-in host replaces a key's value where it stands.
         ReaderCase{"RepeatedKeyReplacedInPlace",
                    R"([{"a":[[1]]},{"b":[[2]]},{"a":[[3]]}])",

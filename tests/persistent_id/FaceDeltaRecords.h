@@ -7,6 +7,7 @@
 #include <oxel_test/AssertCallCount.h>
 #include <oxel_test/DocumentOracle.h>
 #include <oxel_test/HostValues.h>
+#include <oxel_test/TypeIdTexts.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 
@@ -22,8 +23,6 @@
 namespace oxel_test {
 
 using FaceDelta = Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
-
-inline constexpr const char* kFaceDeltaTypeId = "DF592103-ECD0-4312-A2CC-2E527358641E";
 
 // The writer's text, which must be the document writer's as well.
 inline std::string WrittenText(const Entries& entries) {

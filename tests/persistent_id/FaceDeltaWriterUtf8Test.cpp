@@ -1,6 +1,8 @@
 // A face data identifier that is not UTF-8 cannot be written as JSON: the
 // writer lets the JSON library's error reach the caller and makes no record,
-// and nothing about the object or the library is left damaged by it.
+// and nothing about the object or the library is left damaged by it. Which
+// bytes are refused, and with which message, is the compact text's table;
+// here a few rows show that the writer passes the error on unchanged.
 #include "FaceDeltaRecords.h"
 
 #include <nlohmann/json.hpp>
@@ -61,27 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidUtf8Case{"InvalidByteFF",
                         {{"a\xFF", {{1}}}},
                         "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xFF"},
-        InvalidUtf8Case{"LoneContinuationByte",
-                        {{"a\x80", {}}},
-                        "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0x80"},
-        InvalidUtf8Case{"OverlongLeadByte",
-                        {{"\xC0\xAF", {}}},
-                        "[json.exception.type_error.316] invalid UTF-8 byte at index 0: 0xC0"},
-        InvalidUtf8Case{"EncodedSurrogate",
-                        {{"\xED\xA0\x80", {}}},
-                        "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xA0"},
-        InvalidUtf8Case{"BeyondU10FFFF",
-                        {{"\xF4\x90\x80\x80", {}}},
-                        "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0x90"},
-        InvalidUtf8Case{"LeadByteWithoutContinuation",
-                        {{"\xC3(", {}}},
-                        "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0x28"},
         InvalidUtf8Case{"CutTwoByteSequence",
                         {{"ab\xC3", {}}},
                         "[json.exception.type_error.316] incomplete UTF-8 string; last byte: 0xC3"},
-        InvalidUtf8Case{"CutFourByteSequence",
-                        {{"\xF0\x9F\x98", {}}},
-                        "[json.exception.type_error.316] incomplete UTF-8 string; last byte: 0x98"},
         // The index counts within the offending identifier, not the text.
         InvalidUtf8Case{"InALaterEntry",
                         {{"good", {{1, 2}}}, {"", {}}, {"xy\xFE", {{3}}}},

@@ -4,7 +4,7 @@
 
 #include <oxel_test/HostValues.h>
 
-#include "persistent_id/FaceDeltaBuffer.h"
+#include "persistent_id/FaceDeltaBufferFill.h"
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 
@@ -22,10 +22,20 @@ inline bool operator==(const Filled& a, const Filled& b) {
     return a.entries == b.entries && a.departures == b.departures;
 }
 
-inline Filled FillOf(const Oxel::PersistentIdExtensionData::FaceDeltaBuffer& buffer) {
+// A note that tells departures apart, for the buffer's own tests.
+struct TestNote {
+    std::uint32_t value;
+};
+
+inline std::uint32_t ValueOf(Oxel::PersistentIdExtensionData::NoNote /*note*/) { return 0; }
+inline std::uint32_t ValueOf(TestNote note) { return note.value; }
+
+// The library's reader's buffer gives each departure as 0.
+template <class Note>
+Filled FillOf(const Oxel::PersistentIdExtensionData::BasicFaceDeltaBuffer<Note>& buffer) {
     Oxel::EditableDataIdToPersistentIdMap map;
     Filled filled;
-    buffer.Fill(map, [&filled](std::uint32_t note) { filled.departures.push_back(note); });
+    buffer.Fill(map, [&filled](Note note) { filled.departures.push_back(ValueOf(note)); });
     filled.entries = FromHost(map);
     return filled;
 }

@@ -11,6 +11,7 @@
 #include <oxel_test/AssertCallExpectation.h>
 #include <oxel_test/HostValues.h>
 #include <oxel_test/RepeatedText.h>
+#include <oxel_test/TypeIdTexts.h>
 
 #include <gtest/gtest.h>
 
@@ -124,10 +125,10 @@ TEST(PhantomObjectExtensionData2, ReadsFlagOrFalseWithOneAssertCallPerFailure) {
 TEST(PhantomObjectExtensionData2, ReadsAnyTypeIdByDataTextAlone) {
     const std::string typeIds[] = {
         "",
-        "DF592103-ECD0-4312-A2CC-2E527358641E",
+        oxel_test::kFaceDeltaTypeId,
         Oxel::ProcessorExtensionDataTypeIds::kExtensionData_EnableZentDeepCopy.Value(),
         FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId().Value(),
-        "26C45EC8-C6DA-4836-90A9-C50421B25686",
+        oxel_test::kPhantomTypeId,
         "26c45ec8-c6da-4836-90a9-c50421b25686",
         "not an identifier \x01\xFF",
     };

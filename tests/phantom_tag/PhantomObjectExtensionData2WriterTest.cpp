@@ -6,6 +6,7 @@
 #include <oxel_test/AssertCallExpectation.h>
 #include <oxel_test/HostTextBytes.h>
 #include <oxel_test/HostValues.h>
+#include <oxel_test/TypeIdTexts.h>
 
 #include <oxel_api/ExtensionDataContent.h>
 #include <oxel_api/UTF8String.h>
@@ -19,7 +20,7 @@ namespace {
 
 using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
 
-constexpr const char* kPhantomTypeId = "26C45EC8-C6DA-4836-90A9-C50421B25686";
+using oxel_test::kPhantomTypeId;
 
 using oxel_test::Bytes;
 

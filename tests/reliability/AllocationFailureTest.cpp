@@ -8,6 +8,7 @@
 #include "ReliabilityValues.h"
 
 #include <oxel_test/HostValues.h>
+#include <oxel_test/TypeIdTexts.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 #include <oxel/PhantomTagExtensionData.h>
@@ -32,8 +33,8 @@ using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
 using oxel_test::FailureMode;
 using oxel_reliability::SweepAllocationFailures;
 
-constexpr const char* kPhantomTypeId = "26C45EC8-C6DA-4836-90A9-C50421B25686";
-constexpr const char* kFaceDeltaTypeId = "DF592103-ECD0-4312-A2CC-2E527358641E";
+using oxel_test::kFaceDeltaTypeId;
+using oxel_test::kPhantomTypeId;
 
 const auto kModes = ::testing::Values(FailureMode::kOnce, FailureMode::kFromThenOn);
 

@@ -1,6 +1,8 @@
 // Every host operation the library calls, failing at each of its calls in
 // turn: the host's exception reaches the caller unchanged, nothing leaks,
-// and a writer's object is unchanged and writes the same record afterwards.
+// the assertion switch is not consulted (a host fault is no malformed
+// payload), and a writer's object is unchanged and writes the same record
+// afterwards.
 // A run in which the armed call never came must give the right result, so a
 // reader that swallowed a fault would show as a wrong value.
 #include "ReliabilityValues.h"
@@ -8,6 +10,7 @@
 #include <oxel_test/CountingAllocator.h>
 #include <oxel_test/HostValues.h>
 #include <oxel_test/StandInFaults.h>
+#include <oxel_test/TypeIdTexts.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 #include <oxel/PhantomTagExtensionData.h>
@@ -41,6 +44,7 @@ const HostFaultCase kMapGet{"MapGet", Operation::kMapGet};
 const HostFaultCase kMapKeyAt{"MapKeyAt", Operation::kMapKeyAt};
 const HostFaultCase kMapSet{"MapSet", Operation::kMapSet};
 const HostFaultCase kSetAdd{"SetAdd", Operation::kSetAdd};
+const HostFaultCase kSetListAdd{"SetListAdd", Operation::kSetListAdd};
 
 void PrintTo(const HostFaultCase& fault, std::ostream* out) { *out << fault.name; }
 
@@ -60,6 +64,7 @@ protected:
         const HostFaultCase& fault = GetParam();
         for (std::size_t nth = 1; nth <= 100000; ++nth) {
             const std::size_t liveBefore = oxel_test::LiveAllocations();
+            const std::size_t assertCallsBefore = Oxel::StandIn::AssertCallCount();
             Oxel::StandIn::FailOnCall(fault.operation, nth);
             bool faulted = false;
             try {
@@ -69,6 +74,7 @@ protected:
                 EXPECT_EQ(hostFault.Which(), fault.operation);
                 EXPECT_EQ(hostFault.what(), oxel_test::StandInFaultText(fault.operation));
             }
+            EXPECT_EQ(Oxel::StandIn::AssertCallCount(), assertCallsBefore) << "fault at call " << nth;
             Oxel::StandIn::DisarmAll();
             if (!faulted) {
                 RecordProperty("faulting_runs", std::to_string(nth - 1));
@@ -102,15 +108,19 @@ INSTANTIATE_TEST_SUITE_P(Operations, PhantomReaderHostFault, ::testing::Values(k
 using PhantomWriterHostFault = HostFaultSweep;
 
 TEST_P(PhantomWriterHostFault, FaultReachesTheCallerAndKeepsTheObject) {
-    PhantomObjectExtensionData2 phantom(true);
-    Oxel::ExtensionDataContent record;
-    Sweep([&] { record = phantom.AsExtensionDataContent(); },
-          [&] {
-              EXPECT_TRUE(phantom.IsPhantom());
-              EXPECT_STREQ(phantom.AsExtensionDataContent().Data().Value(), R"({"m_bPhantom":true})");
-          });
-    EXPECT_STREQ(record.Data().Value(), R"({"m_bPhantom":true})");
-    EXPECT_STREQ(record.TypeId().Value(), "26C45EC8-C6DA-4836-90A9-C50421B25686");
+    for (const bool flag : {true, false}) {
+        SCOPED_TRACE(flag ? "true" : "false");
+        const char* const text = flag ? R"({"m_bPhantom":true})" : R"({"m_bPhantom":false})";
+        PhantomObjectExtensionData2 phantom(flag);
+        Oxel::ExtensionDataContent record;
+        Sweep([&] { record = phantom.AsExtensionDataContent(); },
+              [&] {
+                  EXPECT_EQ(phantom.IsPhantom(), flag);
+                  EXPECT_STREQ(phantom.AsExtensionDataContent().Data().Value(), text);
+              });
+        EXPECT_STREQ(record.Data().Value(), text);
+        EXPECT_STREQ(record.TypeId().Value(), oxel_test::kPhantomTypeId);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, PhantomWriterHostFault, ::testing::Values(kSetTypeId, kSetData), CaseName);
@@ -126,7 +136,8 @@ TEST_P(FaceDeltaReaderHostFault, FaultReachesTheCallerAndLeaksNothing) {
     EXPECT_EQ(oxel_test::FromHost(delta->FaceDataIdToPersistentIdMap()), entries);
 }
 
-INSTANTIATE_TEST_SUITE_P(Operations, FaceDeltaReaderHostFault, ::testing::Values(kData, kMapSet, kSetAdd), CaseName);
+INSTANTIATE_TEST_SUITE_P(Operations, FaceDeltaReaderHostFault, ::testing::Values(kData, kMapSet, kSetAdd, kSetListAdd),
+                         CaseName);
 
 using FaceDeltaWriterHostFault = HostFaultSweep;
 
@@ -141,7 +152,7 @@ TEST_P(FaceDeltaWriterHostFault, FaultReachesTheCallerAndKeepsTheObject) {
               EXPECT_EQ(std::string(delta.AsExtensionDataContent().Data().Value()), expected);
           });
     EXPECT_EQ(std::string(record.Data().Value()), expected);
-    EXPECT_STREQ(record.TypeId().Value(), "DF592103-ECD0-4312-A2CC-2E527358641E");
+    EXPECT_STREQ(record.TypeId().Value(), oxel_test::kFaceDeltaTypeId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, FaceDeltaWriterHostFault,

@@ -1,10 +1,15 @@
 // check reports exactly the reader's calls of the assertion switch: for
-// every text, the lines it marks as such are as many as the calls the
-// library's reader makes, over the fuzz seeds and 10,000 generated texts.
+// every fuzz seed, the lines it marks as such are as many as the calls the
+// library's reader makes, and each line a note gives copies what the note
+// says: its place and whether it consults the switch. (That the notes
+// themselves match the reader's calls over random texts is the notes' own
+// test.)
 #include "CheckReport.h"
+#include "DepartureWording.h"
+
+#include "notes/ReadWithNotes.h"
 
 #include <oxel_test/HostValues.h>
-#include <oxel_test/RandomJsonText.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 #include <oxel/PhantomTagExtensionData.h>
@@ -13,12 +18,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -35,6 +38,29 @@ std::size_t ReadersSwitchCalls(const std::string& text) {
     return Oxel::StandIn::AssertCallCount() - before;
 }
 
+// The lines of notes come first, one per note, in the notes' order; a
+// text with a NUL is checked up to it, as the host reads it.
+template <class Read>
+void ExpectALinePerNote(const oxel_tool::CheckReport& report, const Read& read, const std::string& text) {
+    const std::size_t first = read.parseFailure.Failed() ? 1 : 0;
+    ASSERT_GE(report.lines.size(), first + read.notes.size()) << testing::PrintToString(text);
+    for (std::size_t i = 0; i < read.notes.size(); ++i) {
+        const oxel_tool::CheckLine& line = report.lines[first + i];
+        EXPECT_EQ(line.consultsAssertionSwitch, read.notes[i].ConsultsAssertionSwitch()) << line.text;
+        EXPECT_EQ(line.text.rfind(oxel_tool::PlaceText(read.notes[i].place) + ": ", 0), 0u) << line.text;
+    }
+}
+
+void ExpectEachLineCopiesItsNote(const std::string& text) {
+    if (text.find('\0') != std::string::npos) return;
+    const char* begin = text.c_str();
+    Oxel::EditableDataIdToPersistentIdMap map;
+    ExpectALinePerNote(oxel_tool::CheckFaceDeltaText(text),
+                       Oxel::Notes::ReadFaceDeltaWithNotes(begin, begin + text.size(), map), text);
+    ExpectALinePerNote(oxel_tool::CheckPhantomText(text), Oxel::Notes::ReadPhantomWithNotes(begin, begin + text.size()),
+                       text);
+}
+
 void ExpectTheReadersCalls(const std::string& text) {
     using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
     using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
@@ -45,31 +71,18 @@ void ExpectTheReadersCalls(const std::string& text) {
         << "phantom " << testing::PrintToString(text);
 }
 
-TEST(CheckProperty, MarksTheReadersSwitchCallsForEverySeed) {
+TEST(CheckProperty, MarksTheReadersSwitchCallsAndCopiesTheNotesForEverySeed) {
     std::size_t seeds = 0;
     for (const char* target : {"face_delta_reader", "phantom_reader"}) {
         for (const auto& entry : std::filesystem::directory_iterator(std::string(OXEL_FUZZ_CORPUS_DIR) + "/" + target)) {
             std::ifstream file(entry.path(), std::ios::binary);
-            ExpectTheReadersCalls(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+            const std::string text(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>{});
+            ExpectTheReadersCalls(text);
+            ExpectEachLineCopiesItsNote(text);
             ++seeds;
         }
     }
     EXPECT_GT(seeds, 50u);
-}
-
-// Texts from the pieces the readers' rules tell apart, nested a few levels,
-// now and then cut short or given a stray byte.
-TEST(CheckProperty, MarksTheReadersSwitchCallsForGeneratedTexts) {
-    oxel_test::RandomJsonText texts(2026u,
-                                    {"null", "true", "false", "0", "-3", "4294967297", "2.5", "1e2", "\"s\"", "\"\""},
-                                    {"m_bPhantom", "a", "b", "", "a\\u0000b", "~/"});
-    for (int round = 0; round < 10000; ++round) {
-        std::string text = texts.Value(1 + static_cast<int>(texts.Below(6)));
-        if (texts.Below(10) == 0) text = text.substr(0, texts.Below(static_cast<std::uint32_t>(text.size()) + 1));
-        if (texts.Below(20) == 0) text += " x";
-        ExpectTheReadersCalls(text);
-        if (testing::Test::HasFailure()) return;
-    }
 }
 
 }  // namespace

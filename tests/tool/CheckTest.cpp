@@ -128,7 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "/0/x/0/1: 2.9 is not an integer: read as 2\n"
                   "/1/k/0/0: 4294967297 does not fit an int: read as 1\n"
                   "/1/k/0/1: 1e10 does not fit an int: read as -2147483648\n"
-                  "/1/k/0/2: 2.0 is not written as an integer: read as 2\n2 entries read, 4 departures\n"}),
+                  "/1/k/0/2: 2.0 is not written as an integer: read as 2\n2 entries read, 4 departures\n"},
+        CheckCase{"IntegersBeyondIntOfEitherSign", R"([{"k":[[18446744073709551615,-2147483649]]}])",
+                  "/0/k/0/0: 18446744073709551615 does not fit an int: read as -1\n"
+                  "/0/k/0/1: -2147483649 does not fit an int: read as 2147483647\n1 entry read, 2 departures\n"}),
     RowName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"OtherMembersAndARepeatedFlag", R"({"a":1,"m_bPhantom":false,"m_bPhantom":true})",
                   "/a: a member the reader does not read: passed over\n(root): \"m_bPhantom\" given twice: the last "
                   "one is read\nflag read: true, 2 departures\n"},
-        CheckCase{"Whitespace", "{ \"m_bPhantom\": true }", kFormOnly + "flag read: true, no departures\n"}),
+        CheckCase{"Whitespace", "{ \"m_bPhantom\": true }", kFormOnly + "flag read: true, no departures\n"},
+        CheckCase{"NestedMembersPassedOverWhole", R"({"a":{"b":1},"m_bPhantom":true})",
+                  "/a: a member the reader does not read: passed over\nflag read: true, 1 departure\n"}),
     RowName);
 
 TEST(Check, PassesTheSamplesAndTheWritersOutputWithNoDeparture) {

@@ -27,6 +27,7 @@ static_assert(std::is_trivially_move_constructible_v<Definition>);
 static_assert(std::is_trivially_destructible_v<Definition>);
 static_assert(std::is_same_v<decltype(std::declval<Definition&>() = std::declval<const Definition&>()), Definition&>);
 static_assert(std::is_same_v<decltype(std::declval<Definition&>() = std::declval<Definition&&>()), Definition&>);
+static_assert(std::is_nothrow_move_assignable_v<Definition>);
 static_assert(std::is_same_v<decltype(Definition::PlaneFaceSegmentBoundaryTypeId()), Oxel::UTF8String>);
 
 using oxel_test::Bytes;

@@ -2,17 +2,13 @@
 
 #include "DepartureWording.h"
 
-#include "persistent_id/FaceDeltaBuffer.h"
-#include "persistent_id/FaceDeltaNotes.h"
-#include "persistent_id/FaceDeltaText.h"
-#include "phantom_tag/PhantomFlagText.h"
+#include "notes/ReadWithNotes.h"
 
 #include <oxel/PersistentIdExtensionData.h>
 #include <oxel/PhantomTagExtensionData.h>
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 
-#include <cstdint>
 #include <optional>
 
 namespace oxel_tool {
@@ -29,7 +25,7 @@ std::string HostText(const std::string& bytes, CheckReport& report) {
     return bytes.substr(0, nul);
 }
 
-std::string NoJsonLine(const Oxel::Payload::ParseFailure& failure, const char* outcome) {
+std::string NoJsonLine(const Oxel::Notes::ParseFailure& failure, const char* outcome) {
     return "text is no JSON: " + failure.message + " (byte " + std::to_string(failure.byte) + "): " + outcome;
 }
 
@@ -59,18 +55,18 @@ CheckReport CheckFaceDeltaText(const std::string& bytes) {
     using namespace Oxel::PersistentIdExtensionData;
     CheckReport report;
     const std::string text = HostText(bytes, report);
-    FaceDeltaBuffer buffer;
-    FaceDeltaNotes notes;
-    if (!ReadFaceDeltaText(text.c_str(), text.c_str() + text.size(), buffer, &notes)) {
-        report.lines.push_back(CheckLine{NoJsonLine(notes.parseFailure, "nothing is read"), true});
-        Conclude(report, bytes, "null", "0 entries read");
+    Oxel::EditableDataIdToPersistentIdMap map;
+    const Oxel::Notes::FaceDeltaNotedRead read =
+        Oxel::Notes::ReadFaceDeltaWithNotes(text.c_str(), text.c_str() + text.size(), map);
+    if (read.parseFailure.Failed()) {
+        report.lines.push_back(CheckLine{NoJsonLine(read.parseFailure, "nothing is read"), true});
+        Conclude(report, bytes, Oxel::Payload::kEmptyMapText, "0 entries read");
         return report;
     }
-    Oxel::EditableDataIdToPersistentIdMap map;
-    const std::size_t stored = buffer.Fill(map, [&](std::uint32_t index) {
-        const FaceDeltaNote& note = notes[index];
-        report.lines.push_back(CheckLine{DescribeNote(note, map.Size()), note.ConsultsAssertionSwitch()});
-    });
+    for (const FaceDeltaNote& note : read.notes) {
+        report.lines.push_back(CheckLine{DescribeNote(note, note.entriesKept), note.ConsultsAssertionSwitch()});
+    }
+    const std::size_t stored = read.setCalls;
     // What the host map does with a key it holds already is the host's to
     // say; this one keeps one entry per key.
     if (stored > map.Size()) {
@@ -91,15 +87,15 @@ CheckReport CheckPhantomText(const std::string& bytes) {
     using namespace Oxel::PhantomTagExtensionData;
     CheckReport report;
     const std::string text = HostText(bytes, report);
-    PhantomNotes notes;
-    const std::optional<bool> flag = ReadPhantomFlagText(text.c_str(), text.c_str() + text.size(), &notes);
-    if (notes.parseFailure.Failed()) {
-        report.lines.push_back(CheckLine{NoJsonLine(notes.parseFailure, "the flag reads false"), true});
+    const Oxel::Notes::PhantomNotedRead noted =
+        Oxel::Notes::ReadPhantomWithNotes(text.c_str(), text.c_str() + text.size());
+    if (noted.parseFailure.Failed()) {
+        report.lines.push_back(CheckLine{NoJsonLine(noted.parseFailure, "the flag reads false"), true});
     }
-    for (const PhantomNote& note : notes.notes) {
+    for (const PhantomNote& note : noted.notes) {
         report.lines.push_back(CheckLine{DescribeNote(note), note.ConsultsAssertionSwitch()});
     }
-    const bool read = flag.value_or(false);
+    const bool read = noted.flag.value_or(false);
     PhantomObjectExtensionData2 written(read);
     Conclude(report, bytes, written.AsExtensionDataContent().Data().Value(),
              std::string("flag read: ") + (read ? "true" : "false"));

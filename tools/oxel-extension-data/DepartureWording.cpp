@@ -46,7 +46,7 @@ std::string TruncatedNumber(const FaceDeltaNote& note) {
     const double value = std::strtod(note.text.c_str(), nullptr);
     const std::string readAs = ": read as " + std::to_string(note.id);
     if (value != std::trunc(value)) return note.text + " is not an integer" + readAs;
-    if (!(value > -2147483649.0 && value < 2147483648.0)) return note.text + " does not fit an int" + readAs;
+    if (!Oxel::PersistentIdExtensionData::InPersistentIdRange(value)) return note.text + " does not fit an int" + readAs;
     return note.text + " is not written as an integer" + readAs;
 }
 

@@ -2,8 +2,7 @@
 // per note, "<place>: <what stands there>: <what the reader does>".
 #pragma once
 
-#include "persistent_id/FaceDeltaNotes.h"
-#include "phantom_tag/PhantomNotes.h"
+#include "notes/ReadWithNotes.h"
 
 #include <cstddef>
 #include <string>

@@ -12,6 +12,7 @@
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 #include <oxel_api/ExtensionDataContent.h>
+#include <oxel_api/PersistentIdSetSet.h>
 #include <oxel_api/UTF8String.h>
 
 #include <nlohmann/json.hpp>
@@ -42,12 +43,14 @@ std::string TypeIdLine(const char* typeId, const char* how, const char* name) {
 
 // The line of the first identifier that the writer cannot write: the one
 // whose error it reports, since it writes the entries in the map's order.
+// Each identifier is tried alone, by the writer itself.
 std::size_t LineOfUnwritableIdentifier(const Oxel::EditableDataIdToPersistentIdMap& map,
                                        const std::vector<std::size_t>& lines) {
     for (std::size_t i = 0; i < map.Size() && i < lines.size(); ++i) {
+        Oxel::EditableDataIdToPersistentIdMap alone;
+        alone.Set(map.KeyAt(i), Oxel::PersistentIdSetSet());
         try {
-            static_cast<void>(nlohmann::json(map.KeyAt(i).Value()).dump(-1, ' ', false,
-                                                                        nlohmann::json::error_handler_t::strict));
+            static_cast<void>(FaceDeltaDataIdToPersistentIdMapExtensionData(alone).AsExtensionDataContent());
         } catch (const nlohmann::json::exception&) {
             return lines[i];
         }

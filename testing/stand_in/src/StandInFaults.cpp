@@ -13,6 +13,7 @@ std::string StandInFaultText(Oxel::StandIn::Operation operation) {
         case Operation::kMapKeyAt: return prefix + "EditableDataIdToPersistentIdMap::KeyAt";
         case Operation::kMapSet: return prefix + "EditableDataIdToPersistentIdMap::Set";
         case Operation::kSetAdd: return prefix + "PersistentIdSet::Add";
+        case Operation::kSetListAdd: return prefix + "PersistentIdSetSet::Add";
         case Operation::kCount: break;
     }
     return "stand-in host fault";

@@ -24,6 +24,7 @@ enum class Operation {
     kMapKeyAt,   // EditableDataIdToPersistentIdMap::KeyAt
     kMapSet,     // EditableDataIdToPersistentIdMap::Set
     kSetAdd,     // PersistentIdSet::Add
+    kSetListAdd, // PersistentIdSetSet::Add
     kCount
 };
 

@@ -1,6 +1,7 @@
-// Exceptions from the host's own operations are not the reader's to
-// swallow, nor the writer's: they reach the caller unchanged, and an object
-// that saw one still writes the same record afterwards.
+// The host's calls of one read and one write: how often each operation is
+// called, and where among them the reader consults the assertion switch.
+// (What a failing host call does to the caller is the reliability
+// programs' host-fault sweep.)
 #include "FaceDeltaRecords.h"
 
 #include <oxel_test/StandInFaults.h>
@@ -27,92 +28,6 @@ using oxel_test::FromHost;
 
 const Entries kEntries{{"f1", {{5, -7}, {}}}, {"f2", {}}, {"f3", {{1}, {2, 3}}}};
 const std::string kText = R"([{"f1":[[5,-7],[]]},{"f2":[]},{"f3":[[1],[2,3]]}])";
-
-struct FaultCase {
-    const char* name;
-    Operation operation;
-    std::size_t nth;
-};
-
-std::ostream& operator<<(std::ostream& out, const FaultCase& row) { return out << row.name; }
-
-std::string FaultCaseName(const testing::TestParamInfo<FaultCase>& info) { return info.param.name; }
-
-// Whatever a test leaves armed must not fire in the next one.
-class HostFaultTest : public testing::TestWithParam<FaultCase> {
-protected:
-    void SetUp() override { Oxel::StandIn::DisarmAll(); }
-    void TearDown() override { Oxel::StandIn::DisarmAll(); }
-
-    static void ExpectHostFault(const HostFault& fault, const FaultCase& row) {
-        EXPECT_EQ(static_cast<int>(fault.Which()), static_cast<int>(row.operation));
-        EXPECT_EQ(fault.what(), oxel_test::StandInFaultText(row.operation));
-    }
-};
-
-class FaceDeltaReaderHostFault : public HostFaultTest {};
-class FaceDeltaWriterHostFault : public HostFaultTest {};
-
-TEST_P(FaceDeltaReaderHostFault, LeavesTheConstructor) {
-    const FaultCase& row = GetParam();
-    const Oxel::ExtensionDataContent record = oxel_test::Record(kText);
-    const std::size_t before = Oxel::StandIn::AssertCallCount();
-
-    Oxel::StandIn::FailOnCall(row.operation, row.nth);
-    try {
-        const FaceDelta delta(record);
-        FAIL() << "constructed with " << FromHost(delta.FaceDataIdToPersistentIdMap()).size() << " entries";
-    } catch (const HostFault& fault) {
-        ExpectHostFault(fault, row);
-    }
-    EXPECT_EQ(Oxel::StandIn::AssertCallCount() - before, 0u);
-
-    // The fault was one call; the record itself is sound.
-    EXPECT_EQ(oxel_test::ReadCounted(record).entries, kEntries);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Operations, FaceDeltaReaderHostFault,
-    testing::Values(
-        FaultCase{"Data", Operation::kData, 1},
-        FaultCase{"FirstSet", Operation::kMapSet, 1},
-        FaultCase{"SecondSet", Operation::kMapSet, 2},
-        FaultCase{"LastSet", Operation::kMapSet, 3},
-        FaultCase{"FirstAdd", Operation::kSetAdd, 1},
-        FaultCase{"LaterAdd", Operation::kSetAdd, 4}),
-    FaultCaseName);
-
-TEST_P(FaceDeltaWriterHostFault, PassesToTheCallerAndWritesTheSameRecordAfterwards) {
-    const FaultCase& row = GetParam();
-    FaceDelta delta(oxel_test::ToHost(kEntries));
-    const Oxel::ExtensionDataContent first = delta.AsExtensionDataContent();
-    ASSERT_EQ(std::string(first.Data().Value()), kText);
-
-    Oxel::StandIn::FailOnCall(row.operation, row.nth);
-    try {
-        const Oxel::ExtensionDataContent record = delta.AsExtensionDataContent();
-        FAIL() << "no exception; wrote " << record.Data().Value();
-    } catch (const HostFault& fault) {
-        ExpectHostFault(fault, row);
-    }
-    Oxel::StandIn::DisarmAll();
-
-    EXPECT_EQ(FromHost(delta.FaceDataIdToPersistentIdMap()), kEntries);
-    const Oxel::ExtensionDataContent again = delta.AsExtensionDataContent();
-    EXPECT_STREQ(again.Data().Value(), first.Data().Value());
-    EXPECT_STREQ(again.TypeId().Value(), oxel_test::kFaceDeltaTypeId);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Operations, FaceDeltaWriterHostFault,
-    testing::Values(
-        FaultCase{"FirstKeyAt", Operation::kMapKeyAt, 1},
-        FaultCase{"LastKeyAt", Operation::kMapKeyAt, 3},
-        FaultCase{"FirstGet", Operation::kMapGet, 1},
-        FaultCase{"SecondGet", Operation::kMapGet, 2},
-        FaultCase{"SetTypeId", Operation::kSetTypeId, 1},
-        FaultCase{"SetData", Operation::kSetData, 1}),
-    FaultCaseName);
 
 // How often one write or one read calls each host operation on kEntries
 // and kText: the record's text is taken once, and each entry costs one
@@ -141,6 +56,7 @@ void Probe(Operation operation, const FaceDelta& delta, const Oxel::ExtensionDat
         case Operation::kMapKeyAt: delta.FaceDataIdToPersistentIdMap().KeyAt(0); return;
         case Operation::kMapSet: map.Set(Oxel::UTF8String("x"), Oxel::PersistentIdSetSet()); return;
         case Operation::kSetAdd: set.Add(1); return;
+        case Operation::kSetListAdd: Oxel::PersistentIdSetSet().Add(set); return;
         case Operation::kCount: break;
     }
     FAIL() << "no probe for this operation";
@@ -172,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CallCountCase{"ReaderData", Operation::kData, 1, true},
                     CallCountCase{"ReaderSet", Operation::kMapSet, 3, true},
                     CallCountCase{"ReaderAdd", Operation::kSetAdd, 5, true},
+                    CallCountCase{"ReaderSetListAdd", Operation::kSetListAdd, 4, true},
                     CallCountCase{"WriterKeyAt", Operation::kMapKeyAt, 3, false},
                     CallCountCase{"WriterGet", Operation::kMapGet, 3, false},
                     CallCountCase{"WriterSetTypeId", Operation::kSetTypeId, 1, false},
@@ -184,7 +101,8 @@ namespace {
 
 // The reader parses the whole text before it calls the host, yet each of
 // its departures must come at its place among the host's calls, as in a
-// reader that walked a whole document: with the n-th Add or Set failing,
+// reader that walked a whole document: with the n-th Add of an identifier
+// or of a set, or the n-th Set, failing,
 // it has consulted the assertion switch exactly as often as the document
 // reader had when its own n-th call failed, for every n.
 struct DepartureOrderCase {
@@ -224,9 +142,9 @@ protected:
 TEST_P(FaceDeltaDepartureOrder, MatchesTheDocumentReaderAtEveryFault) {
     const std::string& text = GetParam().text;
     const Oxel::ExtensionDataContent record = oxel_test::Record(text);
-    for (const Operation operation : {Operation::kSetAdd, Operation::kMapSet}) {
+    for (const Operation operation : {Operation::kSetAdd, Operation::kSetListAdd, Operation::kMapSet}) {
         for (std::size_t nth = 1;; ++nth) {
-            SCOPED_TRACE((operation == Operation::kSetAdd ? "Add " : "Set ") + std::to_string(nth));
+            SCOPED_TRACE(oxel_test::StandInFaultText(operation) + ", call " + std::to_string(nth));
             const CallsUntilFault ours = ReadWithFault(operation, nth, [&] { const FaceDelta delta(record); });
             const CallsUntilFault oracle = ReadWithFault(operation, nth, [&] {
                 Oxel::EditableDataIdToPersistentIdMap map;

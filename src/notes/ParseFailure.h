@@ -5,7 +5,7 @@
 #include <string>
 
 namespace Oxel {
-namespace Payload {
+namespace Notes {
 
 struct ParseFailure {
     // The JSON library's message; empty while the text has not failed.
@@ -23,5 +23,5 @@ struct ParseFailure {
     }
 };
 
-}  // namespace Payload
+}  // namespace Notes
 }  // namespace Oxel

@@ -1,4 +1,4 @@
-#include "payload/RecordText.h"
+#include "payload/RecordAccess.h"
 
 #include <oxel_api/AssertOption.h>
 

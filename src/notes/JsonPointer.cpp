@@ -1,7 +1,7 @@
-#include "payload/JsonPointer.h"
+#include "notes/JsonPointer.h"
 
 namespace Oxel {
-namespace Payload {
+namespace Notes {
 
 std::string PointerStep(const std::string& name) {
     std::string step;
@@ -18,5 +18,5 @@ std::string PointerStep(const std::string& name) {
     return step;
 }
 
-}  // namespace Payload
+}  // namespace Notes
 }  // namespace Oxel

@@ -2,10 +2,7 @@
 // writer's form with its JSON Pointer and what the reader does, in the
 // order the reader meets them; exactly those that consult the assertion
 // switch are the library reader's calls of it.
-#include "FilledBuffer.h"
-
-#include "persistent_id/FaceDeltaNotes.h"
-#include "persistent_id/FaceDeltaText.h"
+#include "notes/ReadWithNotes.h"
 
 #include <oxel_test/HostValues.h>
 #include <oxel_test/RandomJsonText.h>
@@ -49,15 +46,11 @@ struct Noted {
 };
 
 Noted Notes(const std::string& text) {
-    FaceDeltaBuffer buffer;
-    FaceDeltaNotes notes;
-    Noted noted{ReadFaceDeltaText(text.data(), text.data() + text.size(), buffer, &notes), {}, 0};
     Oxel::EditableDataIdToPersistentIdMap map;
-    buffer.Fill(map, [&](std::uint32_t index) {
-        const FaceDeltaNote& note = notes[index];
-        noted.notes.push_back(Seen{note.kind, note.place, note.text, note.id});
-        if (note.ConsultsAssertionSwitch()) ++noted.switchCalls;
-    });
+    const Oxel::Notes::FaceDeltaNotedRead read =
+        Oxel::Notes::ReadFaceDeltaWithNotes(text.data(), text.data() + text.size(), map);
+    Noted noted{!read.parseFailure.Failed(), {}, read.AssertionSwitchCalls()};
+    for (const FaceDeltaNote& note : read.notes) noted.notes.push_back(Seen{note.kind, note.place, note.text, note.id});
     return noted;
 }
 
@@ -103,10 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {K::kCandidateSkipped, "/0/a/0/4", "", 0},
                    {K::kCandidateSkipped, "/0/a/0/5", "", 0}}},
         NotesCase{"NumbersThatAreNoInt",
-                  R"([{"k":[[4294967297,2.9,1E2]]}])",
+                  R"([{"k":[[4294967297,2.9,1E2,18446744073709551615,-2147483649,2147483647,-2147483648]]}])",
                   {{K::kIdWrapped, "/0/k/0/0", "4294967297", 1},
                    {K::kIdTruncated, "/0/k/0/1", "2.9", 2},
-                   {K::kIdTruncated, "/0/k/0/2", "1E2", 100}}},
+                   {K::kIdTruncated, "/0/k/0/2", "1E2", 100},
+                   {K::kIdWrapped, "/0/k/0/3", "18446744073709551615", -1},
+                   {K::kIdWrapped, "/0/k/0/4", "-2147483649", 2147483647}}},
         NotesCase{"SecondMembersAndRepeatedNames",
                   R"([{"b":[[2]],"a":[[1]],"b":[[3]]}])",
                   {{K::kNameRepeated, "/0", "b", 2}, {K::kOtherMember, "/0/b", "a", 2}}},
@@ -128,10 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<NotesCase>& info) { return std::string(info.param.name); });
 
 TEST(FaceDeltaNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
-    FaceDeltaBuffer buffer;
-    FaceDeltaNotes notes;
     const std::string text = R"([{"a":[[1]]}] x)";
-    EXPECT_FALSE(ReadFaceDeltaText(text.data(), text.data() + text.size(), buffer, &notes));
+    Oxel::EditableDataIdToPersistentIdMap map;
+    const Oxel::Notes::FaceDeltaNotedRead notes =
+        Oxel::Notes::ReadFaceDeltaWithNotes(text.data(), text.data() + text.size(), map);
+    EXPECT_TRUE(notes.parseFailure.Failed());
+    EXPECT_TRUE(notes.notes.empty());
+    EXPECT_EQ(notes.AssertionSwitchCalls(), 1u);
     EXPECT_EQ(notes.parseFailure.message,
               "[json.exception.parse_error.101] parse error at line 1, column 15: syntax error while parsing value - "
               "invalid literal; last read: '1]]}] x'; expected end of input");
@@ -140,14 +138,17 @@ TEST(FaceDeltaNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
 
 // The notes that consult the switch are the library reader's calls of it,
 // for every text: texts made at random from the pieces the reader's rules
-// tell apart, nested a few levels.
+// tell apart, nested a few levels, now and then cut short or given a stray
+// byte. A text that is no JSON consults it once.
 TEST(FaceDeltaNotes, ThoseThatConsultTheSwitchAreTheReadersCalls) {
     oxel_test::RandomJsonText texts(12u, {"null", "true", "0", "-3", "4294967297", "2.5", "1e2", "\"s\"", "\"\""},
                                     {"a", "b", "", "a\\u0000b", "ab", "~/"});
     for (int round = 0; round < 10000; ++round) {
-        const std::string text = texts.Value(1 + static_cast<int>(texts.Below(6)));
+        std::string text = texts.Value(1 + static_cast<int>(texts.Below(6)));
+        if (texts.Below(10) == 0) text = text.substr(0, texts.Below(static_cast<std::uint32_t>(text.size()) + 1));
+        if (texts.Below(20) == 0) text += " x";
         const Noted noted = Notes(text);
-        ASSERT_EQ(noted.parsed ? noted.switchCalls : 1u, LibraryReadersSwitchCalls(text)) << text;
+        ASSERT_EQ(noted.switchCalls, LibraryReadersSwitchCalls(text)) << text;
     }
 }
 

@@ -1,4 +1,6 @@
-#include "persistent_id/WriterLayout.h"
+#include "persistent_id/FaceDeltaTextFastPath.h"
+
+#include "payload/CompactForm.h"
 
 #include <cstdint>
 #include <cstring>
@@ -14,14 +16,8 @@ namespace {
 
 bool IsDigit(char character) noexcept { return character >= '0' && character <= '9'; }
 
-// The characters the writer copies into a name as they are.
-bool IsPlainNameCharacter(char character) noexcept {
-    const auto byte = static_cast<unsigned char>(character);
-    return byte >= 0x20 && byte <= 0x7E && byte != '"' && byte != '\\';
-}
-
-constexpr std::uint64_t kOnes = 0x0101010101010101u;
-constexpr std::uint64_t kHighBits = kOnes * 0x80;
+constexpr std::uint64_t kOnes = Payload::WordOfBytes::kOnes;
+constexpr std::uint64_t kHighBits = Payload::WordOfBytes::kHighBits;
 
 std::uint64_t Word(const char* p) noexcept {
     std::uint64_t word = 0;
@@ -29,28 +25,10 @@ std::uint64_t Word(const char* p) noexcept {
     return word;
 }
 
-// Whether any byte of `word` is zero, below `bound`, or above `bound`: the
-// classic tests, exact about whether such a byte exists (bound <= 127).
-constexpr std::uint64_t AnyZero(std::uint64_t word) noexcept { return (word - kOnes) & ~word & kHighBits; }
-constexpr std::uint64_t AnyBelow(std::uint64_t word, unsigned bound) noexcept {
-    return (word - kOnes * bound) & ~word & kHighBits;
-}
-constexpr std::uint64_t AnyAbove(std::uint64_t word, unsigned bound) noexcept {
-    return ((word + kOnes * (127 - bound)) | word) & kHighBits;
-}
-
-// Whether all eight bytes at `p` are characters the writer copies into a
-// name as they are.
-bool AllPlain(const char* p) noexcept {
-    const std::uint64_t word = Word(p);
-    return (AnyBelow(word, 0x20) | AnyAbove(word, 0x7E) | AnyZero(word ^ (kOnes * '"')) |
-            AnyZero(word ^ (kOnes * '\\'))) == 0;
-}
-
 // The end of the run of plain name characters at `p`.
 const char* PlainNameEnd(const char* p, const char* end) noexcept {
-    while (end - p >= 8 && AllPlain(p)) p += 8;
-    while (IsPlainNameCharacter(*p)) ++p;
+    while (end - p >= 8 && Payload::AllPlainNameBytes(Word(p))) p += 8;
+    while (Payload::IsPlainNameByte(static_cast<unsigned char>(*p))) ++p;
     return p;
 }
 
@@ -102,8 +80,7 @@ bool ReadId(const char*& at, const char* end, int& id) noexcept {
     }
     for (; IsDigit(*p); ++p) value = value * 10 + static_cast<unsigned>(*p - '0');
     const auto length = static_cast<std::size_t>(p - digits);
-    constexpr std::size_t kMostDigits = 10;
-    if (length == 0 || length > kMostDigits) return false;
+    if (length == 0 || length > Payload::kMostIdDigits) return false;
     if (*digits == '0' && (length > 1 || negative)) return false;
     constexpr std::uint64_t kLargest = std::numeric_limits<int>::max();
     if (value > kLargest + (negative ? 1 : 0)) return false;
@@ -155,9 +132,8 @@ bool ReadEntry(const char*& at, const char* end, FaceDeltaBuffer& buffer) {
 
 }  // namespace
 
-bool ReadWriterLayout(const char* begin, const char* end, FaceDeltaBuffer& buffer) {
-    if (std::strcmp(begin, "null") == 0) return true;
-    // An empty map is written null, never [].
+bool ReadWritersFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer) {
+    if (std::strcmp(begin, Payload::kEmptyMapText) == 0) return true;
     const char* p = begin;
     if (*p++ != '[') return false;
     for (;;) {

@@ -1,10 +1,10 @@
-// The recogniser of the writer's own layout: it takes exactly the texts the
-// writer makes, each into the same buffer the general walk makes of it, and
+// The reader's fast path, the recogniser of the writer's own form: it takes
+// exactly the texts the writer makes, each into the same buffer the general walk makes of it, and
 // gives up on every other text, however close, for the walk to decide.
 #include "FilledBuffer.h"
 
-#include "persistent_id/FaceDeltaWalk.h"
-#include "persistent_id/WriterLayout.h"
+#include "persistent_id/FaceDeltaTextFastPath.h"
+#include "persistent_id/FaceDeltaTextWalk.h"
 
 #include <oxel/PersistentIdExtensionData.h>
 
@@ -24,7 +24,7 @@ using oxel_test::Filled;
 using oxel_test::FillOf;
 
 bool Recognised(const std::string& text, FaceDeltaBuffer& buffer) {
-    return Oxel::PersistentIdExtensionData::ReadWriterLayout(text.data(), text.data() + text.size(), buffer);
+    return Oxel::PersistentIdExtensionData::ReadWritersFaceDeltaText(text.data(), text.data() + text.size(), buffer);
 }
 
 Filled Walked(const std::string& text) {
@@ -52,12 +52,12 @@ struct LayoutCase {
 
 std::ostream& operator<<(std::ostream& out, const LayoutCase& row) { return out << row.name; }
 
-class WriterLayoutAccepted : public testing::TestWithParam<LayoutCase> {};
+class FaceDeltaTextFastPathAccepted : public testing::TestWithParam<LayoutCase> {};
 
-TEST_P(WriterLayoutAccepted, ReadsWhatTheWalkReads) { ExpectRecognised(GetParam().text, GetParam().entries); }
+TEST_P(FaceDeltaTextFastPathAccepted, ReadsWhatTheWalkReads) { ExpectRecognised(GetParam().text, GetParam().entries); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, WriterLayoutAccepted,
+    Texts, FaceDeltaTextFastPathAccepted,
     testing::Values(
         LayoutCase{"EmptyMap", "null", {}},
         LayoutCase{"WorkedExample", R"([{"f1":[[5,-7],[]]},{"f2":[]}])", {{"f1", {{5, -7}, {}}}, {"f2", {}}}},
@@ -84,15 +84,15 @@ struct RejectedCase {
 
 std::ostream& operator<<(std::ostream& out, const RejectedCase& row) { return out << row.name; }
 
-class WriterLayoutRejected : public testing::TestWithParam<RejectedCase> {};
+class FaceDeltaTextFastPathRejected : public testing::TestWithParam<RejectedCase> {};
 
-TEST_P(WriterLayoutRejected, GivesUp) {
+TEST_P(FaceDeltaTextFastPathRejected, GivesUp) {
     FaceDeltaBuffer buffer;
     EXPECT_FALSE(Recognised(GetParam().text, buffer)) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, WriterLayoutRejected,
+    Texts, FaceDeltaTextFastPathRejected,
     testing::Values(
         RejectedCase{"EmptyText", ""},
         RejectedCase{"EmptyArray", "[]"},
@@ -123,12 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"CutShort", R"([{"a":[[1]]})"},
         RejectedCase{"CutInsideAnId", R"([{"a":[[12)"},
         RejectedCase{"SomethingAfter", R"([{"a":[[1]]}]x)"},
-        RejectedCase{"NullElement", R"([{"a":[[1]]},null])"}),
+        RejectedCase{"NullElement", R"([{"a":[[1]]},null])"},
+        RejectedCase{"NoClosingBraceOfAnEntry", R"([{"a":[[1]]x])"},
+        RejectedCase{"NullThenMore", "nullnull"}),
     [](const testing::TestParamInfo<RejectedCase>& info) { return std::string(info.param.name); });
 
 // Maps of every shape, written by the writer itself: each text is taken,
 // into the map it came from, as the walk takes it.
-TEST(WriterLayout, RecognisesEveryTextTheWriterMakes) {
+TEST(FaceDeltaTextFastPath, RecognisesEveryTextTheWriterMakes) {
     std::mt19937 engine(20261222u);
     const auto below = [&engine](std::uint32_t bound) { return static_cast<std::uint32_t>(engine() % bound); };
     const int edges[] = {0, 1, -1, 9, 10, 99999999, 100000000, -100000000, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};

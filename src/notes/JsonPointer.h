@@ -4,11 +4,11 @@
 #include <string>
 
 namespace Oxel {
-namespace Payload {
+namespace Notes {
 
 // A member name as one step of a JSON Pointer: "~" is written "~0" and "/"
 // "~1"; every other byte stands for itself.
 std::string PointerStep(const std::string& name);
 
-}  // namespace Payload
+}  // namespace Notes
 }  // namespace Oxel

@@ -1,4 +1,4 @@
-#include "phantom_tag/PhantomRecordTexts.h"
+#include "phantom_tag/PhantomForm.h"
 
 namespace Oxel {
 namespace PhantomTagExtensionData {

@@ -1,9 +1,10 @@
 // The notes the phantom flag's walk gives an observer: the members passed
 // over, a repeated flag, and why no flag was read, at their JSON Pointers;
 // the last, alone, consults the assertion switch, as the reader does.
-#include "phantom_tag/PhantomFlagText.h"
+#include "notes/ReadWithNotes.h"
 
 #include <oxel_test/HostValues.h>
+#include <oxel_test/RandomJsonText.h>
 
 #include <oxel/PhantomTagExtensionData.h>
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -44,12 +46,13 @@ struct NotesCase {
 
 std::ostream& operator<<(std::ostream& out, const NotesCase& row) { return out << row.name; }
 
-class PhantomFlagNotes : public testing::TestWithParam<NotesCase> {};
+class PhantomNotes : public testing::TestWithParam<NotesCase> {};
 
-TEST_P(PhantomFlagNotes, NameEachDepartureAndTheReasonForNoFlag) {
+TEST_P(PhantomNotes, NameEachDepartureAndTheReasonForNoFlag) {
     const NotesCase& row = GetParam();
-    PhantomNotes notes;
-    EXPECT_EQ(ReadPhantomFlagText(row.text.data(), row.text.data() + row.text.size(), &notes), row.flag);
+    const Oxel::Notes::PhantomNotedRead notes =
+        Oxel::Notes::ReadPhantomWithNotes(row.text.data(), row.text.data() + row.text.size());
+    EXPECT_EQ(notes.flag, row.flag);
     std::vector<Seen> seen;
     std::size_t switchNotes = 0;
     for (const PhantomNote& note : notes.notes) {
@@ -66,12 +69,14 @@ using K = PhantomNoteKind;
 using J = JsonKind;
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, PhantomFlagNotes,
+    Texts, PhantomNotes,
     testing::Values(
         NotesCase{"WritersTrue", R"({"m_bPhantom":true})", true, {}},
         NotesCase{"WhitespaceOnlyDiffers", R"( { "m_bPhantom" : false } )", false, {}},
         NotesCase{"OtherMembersPassedOver", R"({"a":[1],"m_bPhantom":true,"b/~":{}})", true,
                   {{K::kOtherMember, J::kArray, "/a"}, {K::kOtherMember, J::kObject, "/b~1~0"}}},
+        NotesCase{"NestedMembersNotNoted", R"({"a":{"b":1,"m_bPhantom":false},"m_bPhantom":true})", true,
+                  {{K::kOtherMember, J::kObject, "/a"}}},
         NotesCase{"RepeatedFlagLastWins", R"({"m_bPhantom":1,"m_bPhantom":true})", true,
                   {{K::kFlagRepeated, J::kBoolean, ""}}},
         NotesCase{"RootNotObject", "[true]", std::nullopt, {{K::kRootNotObject, J::kArray, ""}}},
@@ -84,15 +89,36 @@ INSTANTIATE_TEST_SUITE_P(
                   {{K::kFlagRepeated, J::kArray, ""}, {K::kFlagNotBoolean, J::kArray, "/m_bPhantom"}}}),
     [](const testing::TestParamInfo<NotesCase>& info) { return std::string(info.param.name); });
 
-TEST(PhantomFlagNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
-    PhantomNotes notes;
+TEST(PhantomNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
     const std::string text = R"({"m_bPhantom":tru})";
-    EXPECT_EQ(ReadPhantomFlagText(text.data(), text.data() + text.size(), &notes), std::nullopt);
+    const Oxel::Notes::PhantomNotedRead notes = Oxel::Notes::ReadPhantomWithNotes(text.data(), text.data() + text.size());
+    EXPECT_EQ(notes.flag, std::nullopt);
+    EXPECT_EQ(notes.AssertionSwitchCalls(), 1u);
     EXPECT_EQ(notes.parseFailure.message,
               "[json.exception.parse_error.101] parse error at line 1, column 18: syntax error while parsing value - "
               "invalid literal; last read: '\"m_bPhantom\":tru}'");
     EXPECT_EQ(notes.parseFailure.byte, 18u);
     EXPECT_TRUE(notes.notes.empty());
+}
+
+// The notes that consult the switch are the library reader's calls of it,
+// for every text: texts made at random from the pieces the reader's rules
+// tell apart, nested a few levels, now and then cut short or given a stray
+// byte. A text that is no JSON consults it once.
+TEST(PhantomNotes, ThoseThatConsultTheSwitchAreTheReadersCalls) {
+    oxel_test::RandomJsonText texts(2026u,
+                                    {"null", "true", "false", "0", "-3", "4294967297", "2.5", "1e2", "\"s\"", "\"\""},
+                                    {"m_bPhantom", "a", "b", "", "a\\u0000b", "~/"});
+    for (int round = 0; round < 10000; ++round) {
+        std::string text = texts.Value(1 + static_cast<int>(texts.Below(6)));
+        if (texts.Below(10) == 0) text = text.substr(0, texts.Below(static_cast<std::uint32_t>(text.size()) + 1));
+        if (texts.Below(20) == 0) text += " x";
+        const std::size_t switchNotes =
+            Oxel::Notes::ReadPhantomWithNotes(text.data(), text.data() + text.size()).AssertionSwitchCalls();
+        const std::size_t before = Oxel::StandIn::AssertCallCount();
+        const PhantomObjectExtensionData2 reader(oxel_test::Record(text));
+        ASSERT_EQ(switchNotes, Oxel::StandIn::AssertCallCount() - before) << text;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The checks that keep the code as it is written: clang-format's style
+# (.clang-format) over every C++ file of the tree, and clang-tidy's checks
+# (.clang-tidy) over the sources of src/, tools/ and host/, with the compile
+# commands of a configure-only build in build/lint (its generated headers
+# are made when it is configured, so nothing needs building).
+#
+#   scripts/lint.sh          check; exits non-zero on any finding
+#   scripts/lint.sh --fix    rewrite every file in the style instead
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+bash scripts/install-deps.sh core lint
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+
+mapfile -t formatted < <(git ls-files '*.cpp' '*.h')
+if [[ ${1:-} == --fix ]]; then
+    clang-format-14 -i "${formatted[@]}"
+    exit 0
+fi
+echo "lint: clang-format over ${#formatted[@]} files"
+printf '%s\0' "${formatted[@]}" | xargs -0 -P "$jobs" -n 16 clang-format-14 --dry-run -Werror
+
+CXX=clang++-14 cmake -S . -B build/lint -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DOXEL_BUILD_TESTS=OFF \
+    -DOXEL_BUILD_BENCHMARKS=OFF -DOXEL_BUILD_TOOLS=ON -DOXEL_INSTALL=OFF >/dev/null
+mapfile -t tidied < <(git ls-files 'src/*.cpp' 'tools/*.cpp' 'host/*.cpp')
+echo "lint: clang-tidy over ${#tidied[@]} files"
+printf '%s\0' "${tidied[@]}" | xargs -0 -P "$jobs" -n 2 clang-tidy-14 -p build/lint --quiet
+echo "lint: clean"

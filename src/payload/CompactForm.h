@@ -1,0 +1,68 @@
+// The compact form of a data text, as the writers make it and the fast
+// readers recognise it: which bytes a member name holds as they are, the
+// text of an empty face delta map, and how many characters an identifier
+// takes. The writers, the recognisers and the inspection tool all take it
+// from here.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+namespace Oxel {
+namespace Payload {
+
+// A byte that a compact member name holds as it is: printable ASCII but the
+// quotation mark and the backslash. Every other byte is escaped, or is DEL
+// or UTF-8, which the JSON library writes (and checks) in its own way.
+constexpr bool IsPlainNameByte(unsigned char byte) noexcept {
+    return byte >= 0x20 && byte <= 0x7E && byte != '"' && byte != '\\';
+}
+
+// The same test for eight bytes at once, read as one word: whether every
+// byte of `word` is plain. The classic tests of a word for a zero byte, for
+// a byte below a bound and for one above it (exact for bounds up to 127).
+namespace WordOfBytes {
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = kOnes * 0x80;
+constexpr std::uint64_t AnyZero(std::uint64_t word) noexcept { return (word - kOnes) & ~word & kHighBits; }
+constexpr std::uint64_t AnyBelow(std::uint64_t word, unsigned bound) noexcept {
+    return (word - kOnes * bound) & ~word & kHighBits;
+}
+constexpr std::uint64_t AnyAbove(std::uint64_t word, unsigned bound) noexcept {
+    return ((word + kOnes * (127 - bound)) | word) & kHighBits;
+}
+}  // namespace WordOfBytes
+
+constexpr bool AllPlainNameBytes(std::uint64_t word) noexcept {
+    using namespace WordOfBytes;
+    return (AnyBelow(word, 0x20) | AnyAbove(word, 0x7E) | AnyZero(word ^ (kOnes * '"')) |
+            AnyZero(word ^ (kOnes * '\\'))) == 0;
+}
+
+// The word test agrees with the byte test on every byte, alone among plain
+// neighbours.
+constexpr bool WordTestAgreesOnEveryByte() noexcept {
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        for (unsigned at = 0; at < 8; ++at) {
+            std::uint64_t word = WordOfBytes::kOnes * 'a';
+            word = (word & ~(std::uint64_t{0xFF} << (8 * at))) | (std::uint64_t{byte} << (8 * at));
+            if (AllPlainNameBytes(word) != IsPlainNameByte(static_cast<unsigned char>(byte))) return false;
+        }
+    }
+    return true;
+}
+static_assert(WordTestAgreesOnEveryByte(), "the plain name byte has one definition, a byte or a word at a time");
+
+// A face delta map without entries is written as this, never as [].
+inline constexpr char kEmptyMapText[] = "null";
+inline constexpr std::size_t kEmptyMapTextLength = sizeof kEmptyMapText - 1;
+
+// An identifier is written in decimal: at most ten digits, and a minus sign
+// before them when it is negative.
+inline constexpr std::size_t kMostIdDigits = 10;
+inline constexpr std::size_t kMostIdCharacters = kMostIdDigits + 1;
+static_assert(std::numeric_limits<int>::digits10 + 1 == kMostIdDigits, "an int takes ten digits at most");
+
+}  // namespace Payload
+}  // namespace Oxel

@@ -1,0 +1,39 @@
+// The compact form's pieces agree with the JSON library's compact dump,
+// which the writers must match byte for byte.
+#include "payload/CompactForm.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(CompactForm, PlainNameBytesAreThoseTheJsonLibraryWritesAsTheyAre) {
+    for (unsigned byte = 0; byte < 0x7F; ++byte) {
+        const std::string name(1, static_cast<char>(byte));
+        const bool unchanged = nlohmann::json(name).dump() == "\"" + name + "\"";
+        EXPECT_EQ(Oxel::Payload::IsPlainNameByte(static_cast<unsigned char>(byte)), unchanged) << byte;
+    }
+    // DEL too is written as it is, but by the library: the fast paths keep
+    // to the printable bytes.
+    EXPECT_EQ(nlohmann::json("\x7F").dump(), "\"\x7F\"");
+    EXPECT_FALSE(Oxel::Payload::IsPlainNameByte(0x7F));
+    // A byte beyond ASCII is UTF-8 the library checks, never plain.
+    for (unsigned byte = 0x80; byte < 0x100; ++byte) {
+        EXPECT_FALSE(Oxel::Payload::IsPlainNameByte(static_cast<unsigned char>(byte))) << byte;
+    }
+}
+
+TEST(CompactForm, EmptyMapIsTheJsonLibrarysNull) {
+    EXPECT_EQ(Oxel::Payload::kEmptyMapText, nlohmann::json().dump());
+    EXPECT_EQ(Oxel::Payload::kEmptyMapTextLength, nlohmann::json().dump().size());
+}
+
+TEST(CompactForm, IdentifiersTakeAtMostTheirLimits) {
+    EXPECT_EQ(nlohmann::json(2147483647).dump().size(), Oxel::Payload::kMostIdDigits);
+    EXPECT_EQ(nlohmann::json(-2147483647 - 1).dump().size(), Oxel::Payload::kMostIdCharacters);
+}
+
+}  // namespace
