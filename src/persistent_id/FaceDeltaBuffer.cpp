@@ -9,7 +9,21 @@ void FaceDeltaBuffer::Depart(std::uint32_t note) {
     m_notes.push_back(note);
 }
 
-void FaceDeltaBuffer::Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order) {
+std::uint64_t FaceDeltaBuffer::FirstStop() const noexcept {
+    // Only scanned when a stop was made: a reading that ends mostly ends
+    // all walking, so this is rare and once.
+    if (!m_stopped) return Position();
+    for (std::size_t e = 0; e < m_entries.Size(); ++e) {
+        const Entry& entry = m_entries[e];
+        if (entry.key != nullptr) continue;
+        const std::size_t ids = entry.setEnd == 0 ? 0 : m_setEnds[entry.setEnd - 1];
+        return ids + entry.setEnd + e;
+    }
+    return Position();
+}
+
+void FaceDeltaBuffer::Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order,
+                              const std::vector<Lead>& leads) {
     const Mark from = starts.front();
     const Mark to = Here();
     // The members' parts, taken out of the buffer and put back member by
@@ -31,7 +45,13 @@ void FaceDeltaBuffer::Reorder(const std::vector<Mark>& starts, const std::vector
     m_departures.resize(from.departures);
     m_notes.resize(from.departures);
 
-    for (const std::size_t member : order) {
+    std::size_t lead = 0;
+    for (std::size_t placed = 0; placed < order.size(); ++placed) {
+        const std::size_t member = order[placed];
+        for (; lead < leads.size() && leads[lead].member == placed; ++lead) {
+            m_departures.push_back(Position());
+            m_notes.push_back(leads[lead].note);
+        }
         const Mark& begin = starts[member];
         const Mark& end = member + 1 < starts.size() ? starts[member + 1] : to;
         const Mark now = Here();
@@ -62,6 +82,7 @@ void FaceDeltaBuffer::Clear() noexcept {
     m_keys.Clear();
     m_departures.clear();
     m_notes.clear();
+    m_stopped = false;
 }
 
 }  // namespace PersistentIdExtensionData

@@ -51,18 +51,35 @@ public:
         m_entries.PushBack(Entry{key, m_setEnds.Size()});
     }
     // The reading ends here: the map receives nothing stored after this.
-    void Stop() { m_entries.PushBack(Entry{nullptr, m_setEnds.Size()}); }
+    void Stop() {
+        m_entries.PushBack(Entry{nullptr, m_setEnds.Size()});
+        m_stopped = true;
+    }
     // A departure at this place; `note` is handed back to whoever fills
     // the map, so that an observer can tell departures apart.
     void Depart(std::uint32_t note = 0);
 
     Mark Here() const noexcept { return Mark{m_ids.Size(), m_setEnds.Size(), m_entries.Size(), m_departures.size()}; }
 
+    // A departure to put before the `member`-th member of a new order.
+    struct Lead {
+        std::size_t member;
+        std::uint32_t note;
+    };
+
     // Puts the members of one object into another order. Member k spans
     // [starts[k], starts[k + 1]), the last one up to the buffer's end;
     // `order` lists the members to keep, each once, in their new order.
+    // `leads`, in order of their `member`, are departures that stand
+    // before the members they name, before anything of those members.
     // Precondition: `starts` is not empty and in buffer order.
-    void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order);
+    void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order,
+                 const std::vector<Lead>& leads = {});
+
+    // Hands each departure to `depart(note)`, in order, up to the place
+    // where the reading ends (as Fill would), and drops them all.
+    template <class OnDeparture>
+    void TakeDepartures(OnDeparture&& depart);
 
     // Drops everything stored.
     void Clear() noexcept;
@@ -83,6 +100,9 @@ private:
     };
 
     std::uint64_t Position() const noexcept { return m_ids.Size() + m_setEnds.Size() + m_entries.Size(); }
+    // The position of the first stop, as Fill counts items; the end of
+    // the buffer when there is none.
+    std::uint64_t FirstStop() const noexcept;
 
     BlockArray<int, 14> m_ids;
     BlockArray<std::size_t, 13> m_setEnds;
@@ -91,6 +111,7 @@ private:
     // Departures are few: plain arrays serve.
     std::vector<std::uint64_t> m_departures;
     std::vector<std::uint32_t> m_notes;  // one per departure
+    bool m_stopped = false;
 
     // What Reorder takes out of the arrays, kept from call to call: objects
     // to reorder come one after another in foreign texts.
@@ -142,6 +163,14 @@ std::size_t FaceDeltaBuffer::Fill(Oxel::EditableDataIdToPersistentIdMap& map, On
     }
     departuresUpToHere();
     return stored;
+}
+
+template <class OnDeparture>
+void FaceDeltaBuffer::TakeDepartures(OnDeparture&& depart) {
+    const std::uint64_t stop = FirstStop();
+    for (std::size_t d = 0; d < m_departures.size() && m_departures[d] <= stop; ++d) depart(m_notes[d]);
+    m_departures.clear();
+    m_notes.clear();
 }
 
 }  // namespace PersistentIdExtensionData

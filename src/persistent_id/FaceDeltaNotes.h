@@ -4,9 +4,13 @@
 //
 // The library's own reader asks for none of this: for it the walk keeps only
 // the places where the reader consults the host's assertion switch. The
-// inspection tool asks for every note; each then reaches the tool's observer
-// through the buffer, at its place and in the order the reader meets it, so
-// that the tool reports exactly what the library's reader does.
+// inspection tool asks for every note, in the order the reader meets the
+// places, a container's note before the notes of what lies inside it; so
+// that the tool reports exactly what the library's reader does. Kept notes
+// reach the observer through the buffer's filling; a streaming observer is
+// told each note as soon as its place in that order is certain: at once
+// outside objects, when the outermost object ends inside one (its members
+// are read in name order, which is known only then).
 #pragma once
 
 #include "payload/JsonKind.h"
@@ -14,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +44,7 @@ enum class FaceDeltaNoteKind : std::uint8_t {
     kOtherMember,    // a member of an element after its first name: its sets go under the key
     kNameRepeated,   // a name given more than once in one object: its last value is read
     kKeyCut,         // the element's first name holds a NUL: the key ends there
+    kKeyGivenAgain,  // an element whose key an earlier element gave: a second Set call for it
     kIdWrapped,      // an integer beyond int: its low 32 bits are read
     kIdTruncated,    // a number with a fraction or an exponent: truncated toward zero
 };
@@ -53,6 +59,9 @@ struct FaceDeltaNote {
     // The number as the text spells it, or the name that repeats, or the
     // key (cut at its NUL) that an element's sets go under.
     std::string text;
+    // For a key given again: the JSON Pointer of the element that gave it
+    // first.
+    std::string earlier;
     // What a number is read as; for a repeated name, how often it is
     // given; for another member of an element, its place in name order
     // (2 for the second).
@@ -66,6 +75,20 @@ struct FaceDeltaNote {
 
 class FaceDeltaNotes {
 public:
+    using Observer = std::function<void(const FaceDeltaNote&)>;
+
+    // Notes kept for the buffer's filling.
+    FaceDeltaNotes() = default;
+    // Notes told to `observer` as the walk makes them certain, and kept
+    // only while their order is not.
+    explicit FaceDeltaNotes(Observer observer) : m_observer(std::move(observer)) {}
+
+    bool Streams() const noexcept { return static_cast<bool>(m_observer); }
+    // Precondition: Streams(). Throws what the observer throws.
+    void Tell(const FaceDeltaNote& note) const { m_observer(note); }
+    // Drops the kept notes, once they have been told.
+    void Forget() noexcept { m_notes.clear(); }
+
     // Throws std::bad_alloc.
     std::uint32_t Add(FaceDeltaNote note) {
         m_notes.push_back(std::move(note));
@@ -77,6 +100,7 @@ public:
     Payload::ParseFailure parseFailure;
 
 private:
+    Observer m_observer;
     std::vector<FaceDeltaNote> m_notes;
 };
 

@@ -10,8 +10,8 @@ namespace PersistentIdExtensionData {
 
 // Reads the text [begin, end) into `buffer`, which must be empty; returns
 // false, with `buffer` empty, when the text is no JSON. `notes`, when given,
-// receives the general walk's notes (FaceDeltaWalk.h); the writer's own
-// layout has none. Precondition: *end is the text's terminating NUL.
+// receives the general walk's notes (FaceDeltaWalk.h), and the walk reads
+// every text then. Precondition: *end is the text's terminating NUL.
 // Throws std::bad_alloc.
 bool ReadFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer, FaceDeltaNotes* notes = nullptr);
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Oxel {
@@ -109,12 +110,17 @@ private:
     bool Close();
     void EndReading(JsonKind kind);
     void PutInNameOrder(const Container& container, std::size_t level);
-    void NoteMembers(const Container& container, std::size_t level);
+    void NoteMembers(const Container& container, std::size_t level, std::size_t keyLength);
+    // A streaming observer is told the kept notes once no object is open.
+    void TellKeptNotes();
 
     // A departure that consults the assertion switch, at this place.
     void Depart(FaceDeltaNoteKind kind, JsonKind value, std::size_t level);
     // A note for the observer alone; nothing without one.
     void Note(FaceDeltaNoteKind kind, JsonKind value, std::size_t level, std::string text = {}, int id = 0);
+    // Tells a streaming observer `note` at once where its order is certain
+    // (no object is open), else keeps it as a departure here.
+    void Give(FaceDeltaNote note);
     std::uint32_t AddNote(FaceDeltaNoteKind kind, JsonKind value, std::size_t level, std::string place,
                           std::string text, int id);
     // The Pointer of the value being read at `level`.
@@ -127,9 +133,16 @@ private:
     std::array<Container, kCandidate> m_open;
     std::size_t m_depth = 0;     // containers open at m_open
     std::size_t m_skipping = 0;  // containers open inside a skipped value
+    std::size_t m_objects = 0;   // objects open at m_open
     bool m_ended = false;
     // The members of the object being closed, in the order they are read.
     std::vector<std::size_t> m_order;
+    // For notes only: the names given more than once in that object, as
+    // (member kept, times given), and the notes to put before its members.
+    std::vector<std::pair<std::size_t, int>> m_repeats;
+    std::vector<FaceDeltaBuffer::Lead> m_leads;
+    // For notes only: each key stored, with the place of its first element.
+    std::unordered_map<std::string, std::string> m_keyPlaces;
 };
 
 std::string Walk::Place(std::size_t level) const {
@@ -146,7 +159,7 @@ void Walk::Arrive() {
 
 std::uint32_t Walk::AddNote(FaceDeltaNoteKind kind, JsonKind value, std::size_t level, std::string place,
                             std::string text, int id) {
-    return m_notes->Add(FaceDeltaNote{kind, LevelOf(level), value, std::move(place), std::move(text), id});
+    return m_notes->Add(FaceDeltaNote{kind, LevelOf(level), value, std::move(place), std::move(text), {}, id});
 }
 
 void Walk::Depart(FaceDeltaNoteKind kind, JsonKind value, std::size_t level) {
@@ -154,12 +167,26 @@ void Walk::Depart(FaceDeltaNoteKind kind, JsonKind value, std::size_t level) {
         m_buffer.Depart();
         return;
     }
-    m_buffer.Depart(AddNote(kind, value, level, Place(level), {}, 0));
+    Give(FaceDeltaNote{kind, LevelOf(level), value, Place(level), {}, {}, 0});
 }
 
 void Walk::Note(FaceDeltaNoteKind kind, JsonKind value, std::size_t level, std::string text, int id) {
     if (m_notes == nullptr) return;
-    m_buffer.Depart(AddNote(kind, value, level, Place(level), std::move(text), id));
+    Give(FaceDeltaNote{kind, LevelOf(level), value, Place(level), std::move(text), {}, id});
+}
+
+void Walk::Give(FaceDeltaNote note) {
+    if (m_notes->Streams() && m_objects == 0) {
+        m_notes->Tell(note);
+        return;
+    }
+    m_buffer.Depart(m_notes->Add(std::move(note)));
+}
+
+void Walk::TellKeptNotes() {
+    if (m_notes == nullptr || !m_notes->Streams() || m_objects != 0) return;
+    m_buffer.TakeDepartures([this](std::uint32_t note) { m_notes->Tell((*m_notes)[note]); });
+    m_notes->Forget();
 }
 
 // An element that is no object ends the reading. Inside a root array
@@ -235,6 +262,7 @@ bool Walk::Open(JsonKind kind) {
         Note(m_depth == kRoot ? FaceDeltaNoteKind::kRootObject : FaceDeltaNoteKind::kObjectRead, kind, m_depth);
     }
     Container& container = m_open[m_depth++];
+    if (object) ++m_objects;
     container.object = object;
     container.starts.clear();
     container.names.clear();
@@ -274,9 +302,12 @@ bool Walk::Close() {
             const void* nul = std::memchr(name, '\0', container.NameLength(first));
             const std::size_t length = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - name)
                                                       : container.NameLength(first);
-            if (m_notes != nullptr) NoteMembers(container, level);
             m_buffer.CloseEntry(name, length);
         }
+    }
+    if (container.object) {
+        --m_objects;
+        TellKeptNotes();
     }
     return true;
 }
@@ -284,51 +315,73 @@ bool Walk::Close() {
 // Leaves in m_order the container's members in the order they are read:
 // by name, the last of each repeated name only. Members that came in name
 // order already stay where they are in the buffer; others are moved there.
+// With notes, the notes of the object itself (names given more than once,
+// and for an element its key and its other members) go before its
+// members' notes, each before the member it speaks of.
 void Walk::PutInNameOrder(const Container& container, std::size_t level) {
     m_order.resize(container.Members());
     for (std::size_t member = 0; member < m_order.size(); ++member) m_order[member] = member;
+    m_repeats.clear();
     bool ordered = true;
     for (std::size_t member = 1; member < container.Members() && ordered; ++member) {
         ordered = container.Less(member - 1, member);
     }
-    if (ordered) return;
-    // By name, and members of one name in text order. (Not stable_sort,
-    // which quietly does without its buffer when memory runs out.)
-    std::sort(m_order.begin(), m_order.end(), [&container](std::size_t a, std::size_t b) {
-        return container.Less(a, b) || (!container.Less(b, a) && a < b);
-    });
-    // Of each run of one name, the last.
-    std::size_t kept = 0;
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < m_order.size(); ++i) {
-        ++run;
-        const bool lastOfItsName = i + 1 == m_order.size() || container.Less(m_order[i], m_order[i + 1]);
-        if (!lastOfItsName) continue;
-        m_order[kept++] = m_order[i];
-        if (run > 1) {
-            Note(FaceDeltaNoteKind::kNameRepeated, JsonKind::kObject, level, container.NameText(m_order[i]),
-                 static_cast<int>(run));
+    if (!ordered) {
+        // By name, and members of one name in text order. (Not stable_sort,
+        // which quietly does without its buffer when memory runs out.)
+        std::sort(m_order.begin(), m_order.end(), [&container](std::size_t a, std::size_t b) {
+            return container.Less(a, b) || (!container.Less(b, a) && a < b);
+        });
+        // Of each run of one name, the last.
+        std::size_t kept = 0;
+        std::size_t run = 0;
+        for (std::size_t i = 0; i < m_order.size(); ++i) {
+            ++run;
+            const bool lastOfItsName = i + 1 == m_order.size() || container.Less(m_order[i], m_order[i + 1]);
+            if (!lastOfItsName) continue;
+            m_order[kept++] = m_order[i];
+            if (run > 1) m_repeats.emplace_back(m_order[i], static_cast<int>(run));
+            run = 0;
         }
-        run = 0;
+        m_order.resize(kept);
     }
-    m_order.resize(kept);
-    m_buffer.Reorder(container.starts, m_order);
+    m_leads.clear();
+    if (m_notes != nullptr) {
+        for (const auto& [member, times] : m_repeats) {
+            m_leads.push_back({0, AddNote(FaceDeltaNoteKind::kNameRepeated, JsonKind::kObject, level,
+                                          Place(level), container.NameText(member), times)});
+        }
+        if (level == kElement) {
+            const std::size_t first = m_order.front();
+            const void* nul = std::memchr(container.Name(first), '\0', container.NameLength(first));
+            NoteMembers(container, level,
+                        nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - container.Name(first))
+                                       : container.NameLength(first));
+        }
+    }
+    if (!ordered || !m_leads.empty()) m_buffer.Reorder(container.starts, m_order, m_leads);
 }
 
-// For the observer: where an element's key is cut, and which members' sets
-// are read under the first member's name.
-void Walk::NoteMembers(const Container& container, std::size_t level) {
+// For the observer: a key an earlier element gave, where an element's key
+// is cut, and which members' sets are read under the first member's name.
+void Walk::NoteMembers(const Container& container, std::size_t level, std::size_t keyLength) {
     const std::size_t first = m_order.front();
     const std::string name = container.NameText(first);
-    const std::string key = name.substr(0, name.find('\0'));
+    const std::string key = name.substr(0, keyLength);
     const std::string place = Place(level);
+    const auto [earlier, isNew] = m_keyPlaces.emplace(key, place);
+    if (!isNew) {
+        m_leads.push_back({0, m_notes->Add(FaceDeltaNote{FaceDeltaNoteKind::kKeyGivenAgain, LevelOf(level),
+                                                         JsonKind::kObject, place, key, earlier->second, 0})});
+    }
     if (key.size() != name.size()) {
-        m_buffer.Depart(AddNote(FaceDeltaNoteKind::kKeyCut, JsonKind::kObject, level + 1,
-                                place + "/" + PointerStep(name), key, 0));
+        m_leads.push_back({0, AddNote(FaceDeltaNoteKind::kKeyCut, JsonKind::kObject, level + 1,
+                                      place + "/" + PointerStep(name), key, 0)});
     }
     for (std::size_t i = 1; i < m_order.size(); ++i) {
-        m_buffer.Depart(AddNote(FaceDeltaNoteKind::kOtherMember, JsonKind::kObject, level + 1,
-                                place + "/" + PointerStep(container.NameText(m_order[i])), key, static_cast<int>(i + 1)));
+        m_leads.push_back({i, AddNote(FaceDeltaNoteKind::kOtherMember, JsonKind::kObject, level + 1,
+                                      place + "/" + PointerStep(container.NameText(m_order[i])), key,
+                                      static_cast<int>(i + 1))});
     }
 }
 

@@ -82,6 +82,9 @@ std::string FaceDeltaWhat(const FaceDeltaNote& note, std::size_t entriesKept) {
             return Ordinal(note.id) + " member of the element: its sets are read under " + QuoteIdentifier(note.text);
         case FaceDeltaNoteKind::kNameRepeated:
             return QuoteIdentifier(note.text) + " given " + Times(note.id) + ": the last one is read";
+        case FaceDeltaNoteKind::kKeyGivenAgain:
+            return "the key " + QuoteIdentifier(note.text) + " was given before, at " + PlaceText(note.earlier) +
+                   ": the map is given it twice";
         case FaceDeltaNoteKind::kKeyCut:
             return "the name holds a NUL byte: the key is cut to " + QuoteIdentifier(note.text);
         case FaceDeltaNoteKind::kIdWrapped:
