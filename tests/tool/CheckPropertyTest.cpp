@@ -1,5 +1,5 @@
-// check reports exactly the reader's calls of the assertion switch: for
-// every text, the lines it marks as such are as many as the calls the
+// check marks exactly the reader's calls of the assertion switch: for every
+// text, the lines it prints with the mark are as many as the calls the
 // library's reader makes, over the fuzz seeds and 10,000 generated texts.
 #include "CheckReport.h"
 
@@ -22,9 +22,13 @@
 
 namespace {
 
-std::size_t SwitchLines(const oxel_tool::CheckReport& report) {
+// The lines check prints with the assertion switch's mark.
+template <class Check>
+std::size_t SwitchLines(Check check, const std::string& text) {
     std::size_t count = 0;
-    for (const oxel_tool::CheckLine& line : report.lines) count += line.consultsAssertionSwitch ? 1 : 0;
+    check(text, [&count](const oxel_tool::CheckLine& line) {
+        count += oxel_tool::PrintedLine(line).compare(0, 2, "* ") == 0 ? 1 : 0;
+    });
     return count;
 }
 
@@ -38,10 +42,10 @@ std::size_t ReadersSwitchCalls(const std::string& text) {
 void ExpectTheReadersCalls(const std::string& text) {
     using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
     using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
-    EXPECT_EQ(SwitchLines(oxel_tool::CheckFaceDeltaText(text)),
+    EXPECT_EQ(SwitchLines(oxel_tool::CheckFaceDeltaText, text),
               ReadersSwitchCalls<FaceDeltaDataIdToPersistentIdMapExtensionData>(text))
         << "face delta " << testing::PrintToString(text);
-    EXPECT_EQ(SwitchLines(oxel_tool::CheckPhantomText(text)), ReadersSwitchCalls<PhantomObjectExtensionData2>(text))
+    EXPECT_EQ(SwitchLines(oxel_tool::CheckPhantomText, text), ReadersSwitchCalls<PhantomObjectExtensionData2>(text))
         << "phantom " << testing::PrintToString(text);
 }
 
