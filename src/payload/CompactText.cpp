@@ -81,13 +81,15 @@ void CompactText::Grow(std::size_t count) {
     // Room for the NUL that Take() adds, so a text of one chunk is handed
     // over without another copy.
     const std::size_t bytes = std::max(m_nextChunkBytes, count + 1);
-    m_chunks.reserve(m_chunks.size() + 1);
     // Not value-initialised: every byte is written before it is read.
     Chunk chunk{std::unique_ptr<char[]>(new char[bytes]), 0};
-    if (!m_chunks.empty()) m_chunks.back().size = static_cast<std::size_t>(m_pos - m_chunks.back().bytes.get());
-    m_pos = chunk.bytes.get();
-    m_end = m_pos + bytes - 1;
+    const std::size_t written = m_chunks.empty() ? 0 : static_cast<std::size_t>(m_pos - m_chunks.back().bytes.get());
+    // Nothing changes until the chunk is in the list: should the list fail
+    // to grow, the chunk is freed and the text stays as it was.
     m_chunks.push_back(std::move(chunk));
+    if (m_chunks.size() > 1) m_chunks[m_chunks.size() - 2].size = written;
+    m_pos = m_chunks.back().bytes.get();
+    m_end = m_pos + bytes - 1;
     m_nextChunkBytes = std::min(2 * m_nextChunkBytes, kLargestChunkBytes);
 }
 

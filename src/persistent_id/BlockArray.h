@@ -78,8 +78,8 @@ public:
 
 private:
     void AddBlock() {
-        m_blocks.reserve(m_blocks.size() + 1);
         // Not value-initialised: a value is read only after it is stored.
+        // Should the list of blocks fail to grow, the new block is freed.
         m_blocks.push_back(std::unique_ptr<T[]>(new T[kBlockElements]));
         m_next = m_blocks.back().get();
         m_blockEnd = m_next + kBlockElements;
@@ -114,7 +114,6 @@ private:
 
     void AddBlock(std::size_t atLeast) {
         const std::size_t bytes = atLeast > kBlockBytes ? atLeast : kBlockBytes;
-        m_blocks.reserve(m_blocks.size() + 1);
         m_blocks.push_back(std::unique_ptr<char[]>(new char[bytes]));
         m_next = m_blocks.back().get();
         m_blockEnd = m_next + bytes;

@@ -3,8 +3,21 @@
 namespace Oxel {
 namespace PersistentIdExtensionData {
 
+namespace {
+
+// Room for one more value in `values`, grown by half again at least, so that
+// a run of appends copies each value a bounded number of times.
+template <class Values>
+void MakeRoomForOneMore(Values& values) {
+    if (values.size() == values.capacity()) values.reserve(values.size() + values.size() / 2 + 8);
+}
+
+}  // namespace
+
 void FaceDeltaBuffer::Depart(std::uint32_t note) {
-    m_notes.reserve(m_departures.size() + 1);
+    // The note's room is made first, so that a departure is stored with its
+    // note or not at all.
+    MakeRoomForOneMore(m_notes);
     m_departures.push_back(Position());
     m_notes.push_back(note);
 }
@@ -67,8 +80,8 @@ void FaceDeltaBuffer::Reorder(const std::vector<Mark>& starts, const std::vector
             entry.setEnd = entry.setEnd - begin.sets + now.sets;
             m_entries.PushBack(entry);
         }
-        m_notes.reserve(m_notes.size() + (end.departures - begin.departures));
         for (std::size_t d = begin.departures; d < end.departures; ++d) {
+            MakeRoomForOneMore(m_notes);
             m_departures.push_back(departures[d - from.departures] - position + newPosition);
             m_notes.push_back(notes[d - from.departures]);
         }
