@@ -62,6 +62,7 @@ void FaceDeltaBuffer::Reorder(const std::vector<Mark>& starts, const std::vector
     for (std::size_t placed = 0; placed < order.size(); ++placed) {
         const std::size_t member = order[placed];
         for (; lead < leads.size() && leads[lead].member == placed; ++lead) {
+            MakeRoomForOneMore(m_notes);
             m_departures.push_back(Position());
             m_notes.push_back(leads[lead].note);
         }
