@@ -32,6 +32,9 @@ enum Level : std::size_t { kRoot = 0, kElement = 1, kSetList = 2, kSet = 3, kCan
 // can be put into name order when it ends.
 struct Container {
     bool object = false;
+    // For a streaming observer: an object whose members come in name
+    // order, each name once, so that its notes can be told as they come.
+    bool told = false;
     std::vector<FaceDeltaBuffer::Mark> starts;
     std::string names;
     std::vector<std::size_t> nameEnds;
@@ -55,11 +58,66 @@ struct Container {
     }
 };
 
+// For a streaming observer, a pass before the walk: which objects of the
+// text give their members in name order already, each name once, by the
+// order in which they open. It keeps the last name of each open object.
+class NameOrderPass {
+public:
+    explicit NameOrderPass(Payload::ParseFailure& failure) noexcept : m_failure(failure) {}
+
+    std::vector<bool> inOrder;
+
+    bool null() { return true; }
+    bool boolean(bool /*value*/) { return true; }
+    bool number_integer(json::number_integer_t /*value*/) { return true; }
+    bool number_unsigned(json::number_unsigned_t /*value*/) { return true; }
+    bool number_float(json::number_float_t /*value*/, const json::string_t& /*text*/) { return true; }
+    bool string(json::string_t& /*value*/) { return true; }
+    bool binary(json::binary_t& /*value*/) { return true; }
+    bool start_object(std::size_t /*elements*/) {
+        m_open.push_back(OpenObject{inOrder.size(), false, {}});
+        inOrder.push_back(true);
+        return true;
+    }
+    bool start_array(std::size_t /*elements*/) { return true; }
+    // Only the innermost open object can be given a name.
+    bool key(json::string_t& name) {
+        OpenObject& object = m_open.back();
+        // std::string compares as unsigned bytes, a name before the longer
+        // ones it begins, as the walk does.
+        if (object.named && !(object.last < name)) inOrder[object.index] = false;
+        object.last = name;
+        object.named = true;
+        return true;
+    }
+    bool end_object() {
+        m_open.pop_back();
+        return true;
+    }
+    bool end_array() { return true; }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& /*token*/, const Exception& error) {
+        m_failure.Note(position, error);
+        return false;
+    }
+
+private:
+    struct OpenObject {
+        std::size_t index;
+        bool named;
+        std::string last;
+    };
+    Payload::ParseFailure& m_failure;
+    std::vector<OpenObject> m_open;
+};
+
 FaceDeltaLevel LevelOf(std::size_t depth) noexcept { return static_cast<FaceDeltaLevel>(std::min<std::size_t>(depth, kCandidate)); }
 
 class Walk {
 public:
-    Walk(FaceDeltaBuffer& buffer, FaceDeltaNotes* notes) noexcept : m_buffer(buffer), m_notes(notes) {}
+    // `inOrder`, for a streaming observer, is the NameOrderPass's.
+    Walk(FaceDeltaBuffer& buffer, FaceDeltaNotes* notes, const std::vector<bool>* inOrder = nullptr) noexcept
+        : m_buffer(buffer), m_notes(notes), m_inOrder(inOrder) {}
 
     // The JSON library's SAX interface.
     bool null() { return Scalar(JsonKind::kNull); }
@@ -111,6 +169,9 @@ private:
     void EndReading(JsonKind kind);
     void PutInNameOrder(const Container& container, std::size_t level);
     void NoteMembers(const Container& container, std::size_t level, std::size_t keyLength);
+    // The notes NoteMembers makes of an element whose notes are told as
+    // they come, for one member, when its name is given.
+    void NoteMemberAtOnce(const Container& container, std::size_t member);
     // A streaming observer is told the kept notes once no object is open.
     void TellKeptNotes();
 
@@ -130,10 +191,12 @@ private:
 
     FaceDeltaBuffer& m_buffer;
     FaceDeltaNotes* m_notes;
+    const std::vector<bool>* m_inOrder;
+    std::size_t m_objectsSeen = 0;  // every object the parser opened, as the pass counts them
     std::array<Container, kCandidate> m_open;
     std::size_t m_depth = 0;     // containers open at m_open
     std::size_t m_skipping = 0;  // containers open inside a skipped value
-    std::size_t m_objects = 0;   // objects open at m_open
+    std::size_t m_objects = 0;   // objects open at m_open whose notes are kept
     bool m_ended = false;
     // The members of the object being closed, in the order they are read.
     std::vector<std::size_t> m_order;
@@ -192,11 +255,11 @@ void Walk::TellKeptNotes() {
 // An element that is no object ends the reading. Inside a root array
 // nothing after it can matter; inside a root object a member that comes
 // first by name may still follow, so the place is kept instead and the
-// filling stops there.
+// filling stops there, unless the pass found its members in name order.
 void Walk::EndReading(JsonKind kind) {
     Depart(FaceDeltaNoteKind::kReadingEnds, kind, m_depth);
     m_buffer.Stop();
-    if (m_depth == 0 || !m_open[kRoot].object) m_ended = true;
+    if (m_depth == 0 || !m_open[kRoot].object || m_open[kRoot].told) m_ended = true;
 }
 
 void Walk::AddId(int id, const NumberNote& note) {
@@ -243,6 +306,7 @@ bool Walk::Scalar(JsonKind kind, int id, NumberNote note) {
 }
 
 bool Walk::Open(JsonKind kind) {
+    const bool told = kind == JsonKind::kObject && m_inOrder != nullptr && (*m_inOrder)[m_objectsSeen++];
     if (m_ended) return true;
     if (m_skipping != 0) {
         ++m_skipping;
@@ -262,8 +326,9 @@ bool Walk::Open(JsonKind kind) {
         Note(m_depth == kRoot ? FaceDeltaNoteKind::kRootObject : FaceDeltaNoteKind::kObjectRead, kind, m_depth);
     }
     Container& container = m_open[m_depth++];
-    if (object) ++m_objects;
+    if (object && !told) ++m_objects;
     container.object = object;
+    container.told = told;
     container.starts.clear();
     container.names.clear();
     container.nameEnds.clear();
@@ -278,6 +343,7 @@ bool Walk::key(json::string_t& name) {
     container.names += name;
     container.nameEnds.push_back(container.names.size());
     if (m_notes != nullptr) container.step = PointerStep(name);
+    if (container.told && m_depth - 1 == kElement) NoteMemberAtOnce(container, container.Members() - 1);
     return true;
 }
 
@@ -305,7 +371,7 @@ bool Walk::Close() {
             m_buffer.CloseEntry(name, length);
         }
     }
-    if (container.object) {
+    if (container.object && !container.told) {
         --m_objects;
         TellKeptNotes();
     }
@@ -345,6 +411,8 @@ void Walk::PutInNameOrder(const Container& container, std::size_t level) {
         }
         m_order.resize(kept);
     }
+    // Its notes were told as its names came.
+    if (container.told) return;
     m_leads.clear();
     if (m_notes != nullptr) {
         for (const auto& [member, times] : m_repeats) {
@@ -385,10 +453,38 @@ void Walk::NoteMembers(const Container& container, std::size_t level, std::size_
     }
 }
 
+void Walk::NoteMemberAtOnce(const Container& container, std::size_t member) {
+    const std::string first = container.NameText(0);
+    const std::string key = first.substr(0, first.find('\0'));
+    const std::string place = Place(kElement);
+    if (member == 0) {
+        const auto [earlier, isNew] = m_keyPlaces.emplace(key, place);
+        if (!isNew) {
+            Give(FaceDeltaNote{FaceDeltaNoteKind::kKeyGivenAgain, LevelOf(kElement), JsonKind::kObject, place, key,
+                               earlier->second, 0});
+        }
+        if (key.size() != first.size()) {
+            Give(FaceDeltaNote{FaceDeltaNoteKind::kKeyCut, LevelOf(kSetList), JsonKind::kObject,
+                               place + "/" + PointerStep(first), key, {}, 0});
+        }
+        return;
+    }
+    Give(FaceDeltaNote{FaceDeltaNoteKind::kOtherMember, LevelOf(kSetList), JsonKind::kObject,
+                       place + "/" + PointerStep(container.NameText(member)), key, {}, static_cast<int>(member + 1)});
+}
+
 }  // namespace
 
 bool WalkFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer, FaceDeltaNotes* notes) {
-    Walk walk(buffer, notes);
+    if (notes == nullptr || !notes->Streams()) {
+        Walk walk(buffer, notes);
+        return Payload::ParseStrictly(begin, end, walk);
+    }
+    // Nothing is told of a text that is no JSON, so the pass, which finds
+    // out, comes first.
+    NameOrderPass pass(notes->parseFailure);
+    if (!Payload::ParseStrictly(begin, end, pass)) return false;
+    Walk walk(buffer, notes, &pass.inOrder);
     return Payload::ParseStrictly(begin, end, walk);
 }
 

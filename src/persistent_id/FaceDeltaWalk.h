@@ -21,6 +21,13 @@
 // repeat a name, are put into name order when they end; their members'
 // values are never kept beyond what the buffer holds of them. The walk needs
 // no memory per level of nesting: skipped values are only counted through.
+//
+// A streaming observer is told each note as soon as its order is certain:
+// a first pass over the text finds the objects whose members come in name
+// order already, each name once; notes inside them, and outside every
+// object, are told at once; those inside any other object are kept until
+// the outermost such object ends and is put in name order. Nothing is told
+// of a text that is no JSON.
 #pragma once
 
 #include "persistent_id/FaceDeltaBuffer.h"

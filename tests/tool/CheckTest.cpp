@@ -121,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "(root): an object where the root array belongs: its member values are read as the elements, in "
                   "name order\n* /a: a number where an entry belongs: reading ends here, nothing after it is "
                   "read\n0 entries read, 2 departures\n"},
+        CheckCase{"ReadingEndsInARootObjectInNameOrder", R"({"a":7,"b":{"x":[["s"]]}})",
+                  "(root): an object where the root array belongs: its member values are read as the elements, in "
+                  "name order\n* /a: a number where an entry belongs: reading ends here, nothing after it is "
+                  "read\n0 entries read, 2 departures\n"},
         CheckCase{"SecondMember", R"([{"b":[[2]],"a":[[1]]}])",
                   "/0/b: a second member of the element: its sets are read under \"a\"\n1 entry read, 1 "
                   "departure\n"},

@@ -14,8 +14,6 @@
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -94,23 +92,19 @@ CheckOutcome CheckFaceDeltaText(const std::string& bytes, const CheckLines& told
     const char* const begin = bytes.c_str();
     // *end is a NUL, the text's or the one that cuts it, as the walk needs.
     const char* const end = begin + HostTextLength(bytes, lines);
-    // The notes are told as the walk meets them, so the text must be known
-    // to be JSON first: a text that is not gives nothing at all.
-    if (!nlohmann::json::accept(begin, end)) {
-        FaceDeltaBuffer buffer;
-        FaceDeltaNotes notes([](const FaceDeltaNote&) {});
-        ReadFaceDeltaText(begin, end, buffer, &notes);
-        lines.Depart(NoJsonLine(notes.parseFailure, "nothing is read"), true);
-        return Conclude(lines, bytes, "null", EntriesRead(0));
-    }
     std::unique_ptr<FaceDeltaDataIdToPersistentIdMapExtensionData> written;
     std::size_t entries = 0;
     {
+        // Told as the walk makes each note certain; nothing of a text that
+        // is no JSON.
         FaceDeltaBuffer buffer;
         FaceDeltaNotes notes([&lines](const FaceDeltaNote& note) {
             lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch());
         });
-        ReadFaceDeltaText(begin, end, buffer, &notes);
+        if (!ReadFaceDeltaText(begin, end, buffer, &notes)) {
+            lines.Depart(NoJsonLine(notes.parseFailure, "nothing is read"), true);
+            return Conclude(lines, bytes, "null", EntriesRead(0));
+        }
         Oxel::EditableDataIdToPersistentIdMap map;
         const std::size_t stored = buffer.Fill(map, [](std::uint32_t) {});
         buffer.Clear();
