@@ -17,6 +17,14 @@ namespace {
 using json = nlohmann::json;
 using Payload::PointerStep;
 
+void Note(PhantomNotes& notes, PhantomNote note) {
+    if (notes.observer) {
+        notes.observer(note);
+    } else {
+        notes.notes.push_back(std::move(note));
+    }
+}
+
 // Follows the top level only: the depth is all that is kept of the rest.
 class FlagWalk {
 public:
@@ -56,9 +64,8 @@ public:
         if (m_depth != 1) return true;
         m_atFlag = name == kPhantomMember;
         m_atOtherMember = m_notes != nullptr && !m_atFlag;
-        if (m_atOtherMember) {
-            m_notes->notes.push_back(PhantomNote{PhantomNoteKind::kOtherMember, JsonKind::kNull, "/" + PointerStep(name)});
-        }
+        // Its value's kind completes the note.
+        if (m_atOtherMember) m_otherMember = "/" + PointerStep(name);
         return true;
     }
     bool end_object() {
@@ -87,7 +94,7 @@ private:
             ++m_flags;
             m_atFlag = false;
         } else if (m_depth == 1 && m_atOtherMember) {
-            m_notes->notes.back().value = kind;
+            Note(*m_notes, PhantomNote{PhantomNoteKind::kOtherMember, kind, std::move(m_otherMember)});
             m_atOtherMember = false;
         }
         return true;
@@ -103,6 +110,7 @@ private:
     bool m_flagValue = false;
     // After the name of another member, for the note made of it.
     bool m_atOtherMember = false;
+    std::string m_otherMember;
 };
 
 bool Is(const char* begin, const char* end, const char* text, std::size_t length) {
@@ -112,15 +120,13 @@ bool Is(const char* begin, const char* end, const char* text, std::size_t length
 // Why the walk found no flag, for the observer: the one note that consults
 // the assertion switch, after the notes of the members met on the way.
 void NoteTheOutcome(const FlagWalk& walk, PhantomNotes& notes) {
-    if (walk.Flags() > 1) {
-        notes.notes.push_back(PhantomNote{PhantomNoteKind::kFlagRepeated, walk.FlagKind(), "", walk.Flags()});
-    }
+    if (walk.Flags() > 1) Note(notes, PhantomNote{PhantomNoteKind::kFlagRepeated, walk.FlagKind(), "", walk.Flags()});
     if (!walk.RootIsObject()) {
-        notes.notes.push_back(PhantomNote{PhantomNoteKind::kRootNotObject, walk.RootKind(), ""});
+        Note(notes, PhantomNote{PhantomNoteKind::kRootNotObject, walk.RootKind(), ""});
     } else if (!walk.HasFlag()) {
-        notes.notes.push_back(PhantomNote{PhantomNoteKind::kFlagMissing, JsonKind::kNull, ""});
+        Note(notes, PhantomNote{PhantomNoteKind::kFlagMissing, JsonKind::kNull, ""});
     } else if (walk.FlagKind() != JsonKind::kBoolean) {
-        notes.notes.push_back(PhantomNote{PhantomNoteKind::kFlagNotBoolean, walk.FlagKind(), std::string("/") + kPhantomMember});
+        Note(notes, PhantomNote{PhantomNoteKind::kFlagNotBoolean, walk.FlagKind(), std::string("/") + kPhantomMember});
     }
 }
 
@@ -130,6 +136,16 @@ std::optional<bool> ReadPhantomFlagText(const char* begin, const char* end, Phan
     // The writer's own texts, which nearly every record holds, need no parse.
     if (Is(begin, end, kPhantomTrueText, sizeof kPhantomTrueText - 1)) return true;
     if (Is(begin, end, kPhantomFalseText, sizeof kPhantomFalseText - 1)) return false;
+    // An observer is told nothing of a text that is no JSON: the JSON
+    // library's own check goes first.
+    if (notes != nullptr && notes->observer && !json::accept(begin, end)) {
+        PhantomNotes quiet;
+        quiet.observer = [](const PhantomNote&) {};
+        FlagWalk failing(&quiet);
+        Payload::ParseStrictly(begin, end, failing);
+        notes->parseFailure = quiet.parseFailure;
+        return std::nullopt;
+    }
     FlagWalk walk(notes);
     if (!Payload::ParseStrictly(begin, end, walk)) return std::nullopt;
     if (notes != nullptr) NoteTheOutcome(walk, *notes);

@@ -9,6 +9,7 @@
 #include "payload/ParseFailure.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,10 @@ struct PhantomNote {
 };
 
 struct PhantomNotes {
-    // In the order the reader meets them.
+    // In the order the reader meets them; kept here unless `observer` is
+    // set, which is told each one as soon as it is complete instead.
     std::vector<PhantomNote> notes;
+    std::function<void(const PhantomNote&)> observer;
     // For a text that is no JSON: why, as the JSON library tells it.
     Payload::ParseFailure parseFailure;
 };

@@ -228,9 +228,12 @@ TEST(Tool, EveryMessageNamesTheFileAndTheSystemsReason) {
         expectRefused(folder / "unreadable.json", EACCES);
         expectRefused(folder / "unsearchable" / "a.json", EACCES);
     }
+#ifndef _WIN32
+    // Windows has its own rules for links and no such file as Linux's
+    // memory of a process, which cannot be read from its start.
     if (!noLinks) expectRefused(folder / "loop-a", ELOOP);
-    // A read that fails after the file was opened.
     if (fs::exists("/proc/self/mem")) expectRefused("/proc/self/mem", EIO);
+#endif
     fs::permissions(folder / "unsearchable", fs::perms::owner_all);
     fs::remove_all(folder);
 }

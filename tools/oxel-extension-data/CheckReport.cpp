@@ -130,11 +130,13 @@ CheckOutcome CheckPhantomText(const std::string& bytes, const CheckLines& told) 
     const char* const begin = bytes.c_str();
     const char* const end = begin + HostTextLength(bytes, lines);
     PhantomNotes notes;
+    notes.observer = [&lines](const PhantomNote& note) {
+        lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch());
+    };
     const std::optional<bool> flag = ReadPhantomFlagText(begin, end, &notes);
     if (notes.parseFailure.Failed()) {
         lines.Depart(NoJsonLine(notes.parseFailure, "the flag reads false"), true);
     }
-    for (const PhantomNote& note : notes.notes) lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch());
     const bool read = flag.value_or(false);
     PhantomObjectExtensionData2 written(read);
     return Conclude(lines, bytes, written.AsExtensionDataContent().Data().Value(),
