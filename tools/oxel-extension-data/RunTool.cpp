@@ -108,7 +108,10 @@ int Run(const Command& command, std::istream& in, std::ostream& out, std::ostrea
 
 }  // namespace
 
-int RunTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+namespace {
+
+int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
     Command command;
     try {
         command = ParseCommandLine(args);
@@ -116,19 +119,33 @@ int RunTool(const std::vector<std::string>& args, std::istream& in, std::ostream
         err << kProgram << ": " << ShownText(error.what()) << "\nRun '" << kProgram << " --help' for usage.\n";
         return 2;
     }
-    int status = 0;
-    try {
-        status = Run(command, in, out, err);
-        out.flush();
-    } catch (const std::exception& error) {
-        err << kProgram << ": " << ShownText(error.what()) << '\n';
-        return kCannotReadOrWrite;
-    }
+    const int status = Run(command, in, out, err);
+    out.flush();
     if (!out) {
         err << kProgram << ": cannot write the output\n";
         return kCannotReadOrWrite;
     }
     return status;
+}
+
+}  // namespace
+
+int RunTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    // What no input's own handling caught: memory that ran out outside
+    // any input's reading, or while a message was made. The messages here
+    // are made without allocating.
+    try {
+        return RunCommandLine(args, in, out, err);
+    } catch (const std::bad_alloc&) {
+        err << kProgram << ": out of memory\n";
+    } catch (const std::exception& error) {
+        try {
+            err << kProgram << ": " << ShownText(error.what()) << '\n';
+        } catch (const std::bad_alloc&) {
+            err << kProgram << ": out of memory\n";
+        }
+    }
+    return kCannotReadOrWrite;
 }
 
 }  // namespace oxel_tool
