@@ -210,7 +210,15 @@ TEST(Tool, RunningOutOfMemoryNamesTheInputAndTheNextFileIsRead) {
 TEST(Tool, EveryMessageNamesTheFileAndTheSystemsReason) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / "oxel-extension-data-input-errors";
-    fs::remove_all(folder);
+    // Rights given back, so that the folder can go (Windows keeps a file
+    // without write rights).
+    const auto removeFolder = [&folder] {
+        std::error_code ignored;
+        fs::permissions(folder / "unreadable.json", fs::perms::owner_all, ignored);
+        fs::permissions(folder / "unsearchable", fs::perms::owner_all, ignored);
+        fs::remove_all(folder, ignored);
+    };
+    removeFolder();
     fs::create_directories(folder / "unsearchable");
     std::ofstream(folder / "unsearchable" / "a.json") << "{}";
     std::ofstream(folder / "unreadable.json") << "{}";
@@ -234,8 +242,7 @@ TEST(Tool, EveryMessageNamesTheFileAndTheSystemsReason) {
     if (!noLinks) expectRefused(folder / "loop-a", ELOOP);
     if (fs::exists("/proc/self/mem")) expectRefused("/proc/self/mem", EIO);
 #endif
-    fs::permissions(folder / "unsearchable", fs::perms::owner_all);
-    fs::remove_all(folder);
+    removeFolder();
 }
 
 TEST(Tool, HelpDescribesEveryCommandAndTheEmptyMap) {
