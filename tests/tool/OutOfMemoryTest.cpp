@@ -1,9 +1,8 @@
 // Memory that runs out anywhere while the tool reads, checks or prints a
 // file: the tool names the file, goes on with the next one, and lets no
 // failure out of its entry function.
+#include "FailingNew.h"
 #include "ToolRun.h"
-
-#include <oxel_test/CountingAllocator.h>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,9 @@
 #include <vector>
 
 namespace {
+
+using tool_test::g_allocations;
+using tool_test::g_failing;
 
 struct ToolRun {
     int status;
@@ -23,16 +25,16 @@ ToolRun RunWithFailureAt(const std::vector<std::string>& args, std::size_t nth) 
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    if (nth != 0) oxel_test::ArmAllocationFailure(nth, oxel_test::FailureMode::kOnce);
+    if (nth != 0) g_failing = g_allocations + nth;
     int status = -1;
     try {
         status = oxel_tool::RunTool(args, in, out, err);
     } catch (...) {
-        oxel_test::DisarmAllocationFailure();
+        g_failing = 0;
         ADD_FAILURE() << "a failure left the tool";
         return ToolRun{status, out.str(), err.str()};
     }
-    oxel_test::DisarmAllocationFailure();
+    g_failing = 0;
     return ToolRun{status, out.str(), err.str()};
 }
 
@@ -40,9 +42,9 @@ TEST(ToolOutOfMemory, NamesTheFileAndGoesOnWithTheNext) {
     const std::string sample = tool_test::SamplesDir() + "/face-delta.json";
     const std::vector<std::string> args{"check", "face-delta", sample, sample};
     const std::string summary = "4 entries read, no departures: exactly the writer's own form\n";
-    const std::size_t before = oxel_test::AllocationsMade();
+    const std::size_t before = g_allocations;
     const ToolRun clean = RunWithFailureAt(args, 0);
-    const std::size_t allocations = oxel_test::AllocationsMade() - before;
+    const std::size_t allocations = g_allocations - before;
     ASSERT_EQ(clean.status, 0);
     ASSERT_EQ(clean.out, sample + ":\n" + summary + sample + ":\n" + summary);
 
