@@ -150,7 +150,9 @@ before the fault, and check says why.
 
 Lines of check: "<JSON Pointer>: <what stands there>: <what the reader
 does>", in the order the reader meets the places, a place's line before the
-lines of what lies inside it; (root) is the whole text. A line that starts
+lines of what lies inside it (but for check phantom's (root) lines, which
+tell what reading every member came to, and so come last); (root) is the
+whole text. A line that starts
 with "* " is a place where the library's reader consults the host's
 assertion switch (and ignores its answer); no other line is. Byte positions
 count from 1: byte 1 is the text's first byte, as in the JSON library's
