@@ -68,7 +68,27 @@ public:
     // [starts[k], starts[k + 1]), the last one up to the buffer's end;
     // `order` lists the members to keep, each once, in their new order.
     // Precondition: `starts` is not empty and in buffer order.
-    void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order);
+    void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order) {
+        PutInOrder<false>(starts, order, nullptr);
+    }
+
+    // A departure to put before the `member`-th member of a new order.
+    struct Lead {
+        std::size_t member;
+        Note note;
+    };
+    // The same, with `leads`, in order of their `member`: departures that
+    // stand before the members they name, before anything of those members.
+    void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order,
+                 const std::vector<Lead>& leads) {
+        PutInOrder<true>(starts, order, &leads);
+    }
+
+    // Hands each departure's note to `depart(note)`, in order, and drops
+    // them all. When `stopped` (the reading was stopped), those after the
+    // first stop are dropped untold, as Fill would never reach them.
+    template <class OnDeparture>
+    void TakeDepartures(bool stopped, OnDeparture&& depart);
 
     // Drops everything stored and gives back the memory it took.
     void Clear() noexcept {
@@ -100,6 +120,13 @@ private:
     };
 
     std::uint64_t Position() const noexcept { return m_ids.Size() + m_setEnds.Size() + m_entries.Size(); }
+    // The position of the first stop, as Fill counts items; the end of the
+    // buffer when there is none.
+    std::uint64_t FirstStop() const noexcept;
+
+    template <bool kWithLeads>
+    void PutInOrder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order,
+                    const std::vector<Lead>* leads);
 
     // First blocks of about 128 bytes each, largest blocks of 64 KiB.
     BlockArray<int, 14, 5> m_ids;
@@ -123,7 +150,9 @@ private:
 using FaceDeltaBuffer = BasicFaceDeltaBuffer<NoNote>;
 
 template <class Note>
-void BasicFaceDeltaBuffer<Note>::Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order) {
+template <bool kWithLeads>
+void BasicFaceDeltaBuffer<Note>::PutInOrder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order,
+                                            const std::vector<Lead>* leads) {
     const Mark from = starts.front();
     const Mark to = Here();
     // The members' parts, taken out of the buffer and put back member by
@@ -142,7 +171,14 @@ void BasicFaceDeltaBuffer<Note>::Reorder(const std::vector<Mark>& starts, const 
     m_entries.Truncate(from.entries);
     m_departures.Truncate(from.departures);
 
-    for (const std::size_t member : order) {
+    std::size_t lead = 0;
+    for (std::size_t placed = 0; placed < order.size(); ++placed) {
+        const std::size_t member = order[placed];
+        if constexpr (kWithLeads) {
+            for (; lead < leads->size() && (*leads)[lead].member == placed; ++lead) {
+                m_departures.PushBack(Departure{(*leads)[lead].note, Position()});
+            }
+        }
         const Mark& begin = starts[member];
         const Mark& end = member + 1 < starts.size() ? starts[member + 1] : to;
         const Mark now = Here();
@@ -164,6 +200,34 @@ void BasicFaceDeltaBuffer<Note>::Reorder(const std::vector<Mark>& starts, const 
             m_departures.PushBack(departure);
         }
     }
+}
+
+template <class Note>
+std::uint64_t BasicFaceDeltaBuffer<Note>::FirstStop() const noexcept {
+    typename decltype(m_entries)::Reader entries(m_entries);
+    for (std::size_t e = 0; e < m_entries.Size(); ++e) {
+        const Entry& entry = entries.Next();
+        if (entry.key == nullptr) {
+            const std::size_t ids = entry.setEnd == 0 ? 0 : m_setEnds[entry.setEnd - 1];
+            return ids + entry.setEnd + e;
+        }
+    }
+    return Position();
+}
+
+template <class Note>
+template <class OnDeparture>
+void BasicFaceDeltaBuffer<Note>::TakeDepartures(bool stopped, OnDeparture&& depart) {
+    // Scanned only when a stop was made, which ends most walking: rare and
+    // once.
+    const std::uint64_t stop = stopped ? FirstStop() : Position();
+    typename decltype(m_departures)::Reader departures(m_departures);
+    for (std::size_t d = 0; d < m_departures.Size(); ++d) {
+        const Departure& departure = departures.Next();
+        if (departure.position > stop) break;
+        depart(static_cast<const Note&>(departure));
+    }
+    m_departures.Truncate(0);
 }
 
 }  // namespace PersistentIdExtensionData
