@@ -68,9 +68,7 @@ public:
     // [starts[k], starts[k + 1]), the last one up to the buffer's end;
     // `order` lists the members to keep, each once, in their new order.
     // Precondition: `starts` is not empty and in buffer order.
-    void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order) {
-        PutInOrder<false>(starts, order, nullptr);
-    }
+    void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order);
 
     // A departure to put before the `member`-th member of a new order.
     struct Lead {
@@ -80,9 +78,7 @@ public:
     // The same, with `leads`, in order of their `member`: departures that
     // stand before the members they name, before anything of those members.
     void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order,
-                 const std::vector<Lead>& leads) {
-        PutInOrder<true>(starts, order, &leads);
-    }
+                 const std::vector<Lead>& leads);
 
     // Hands each departure's note to `depart(note)`, in order, and drops
     // them all. When `stopped` (the reading was stopped), those after the
@@ -124,10 +120,6 @@ private:
     // buffer when there is none.
     std::uint64_t FirstStop() const noexcept;
 
-    template <bool kWithLeads>
-    void PutInOrder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order,
-                    const std::vector<Lead>* leads);
-
     // First blocks of about 128 bytes each, largest blocks of 64 KiB.
     BlockArray<int, 14, 5> m_ids;
     BlockArray<std::size_t, 13, 4> m_setEnds;
@@ -150,9 +142,7 @@ private:
 using FaceDeltaBuffer = BasicFaceDeltaBuffer<NoNote>;
 
 template <class Note>
-template <bool kWithLeads>
-void BasicFaceDeltaBuffer<Note>::PutInOrder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order,
-                                            const std::vector<Lead>* leads) {
+void BasicFaceDeltaBuffer<Note>::Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order) {
     const Mark from = starts.front();
     const Mark to = Here();
     // The members' parts, taken out of the buffer and put back member by
@@ -171,14 +161,7 @@ void BasicFaceDeltaBuffer<Note>::PutInOrder(const std::vector<Mark>& starts, con
     m_entries.Truncate(from.entries);
     m_departures.Truncate(from.departures);
 
-    std::size_t lead = 0;
-    for (std::size_t placed = 0; placed < order.size(); ++placed) {
-        const std::size_t member = order[placed];
-        if constexpr (kWithLeads) {
-            for (; lead < leads->size() && (*leads)[lead].member == placed; ++lead) {
-                m_departures.PushBack(Departure{(*leads)[lead].note, Position()});
-            }
-        }
+    for (const std::size_t member : order) {
         const Mark& begin = starts[member];
         const Mark& end = member + 1 < starts.size() ? starts[member + 1] : to;
         const Mark now = Here();
@@ -200,6 +183,37 @@ void BasicFaceDeltaBuffer<Note>::PutInOrder(const std::vector<Mark>& starts, con
             m_departures.PushBack(departure);
         }
     }
+}
+
+// Each lead is put first among the departures of the member it stands
+// before, at the member's start, so that it moves with the member.
+template <class Note>
+void BasicFaceDeltaBuffer<Note>::Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order,
+                                         const std::vector<Lead>& leads) {
+    if (leads.empty()) {
+        Reorder(starts, order);
+        return;
+    }
+    const std::size_t from = starts.front().departures;
+    const std::size_t to = m_departures.Size();
+    std::vector<Departure> departures;
+    m_departures.CopyOut(from, departures);
+    m_departures.Truncate(from);
+    // The leads of one member stand together, in order.
+    std::vector<std::size_t> firstLead(starts.size(), leads.size());
+    for (std::size_t l = leads.size(); l-- > 0;) firstLead[order[leads[l].member]] = l;
+    std::vector<Mark> moved = starts;
+    std::size_t d = 0;
+    for (std::size_t member = 0; member < starts.size(); ++member) {
+        const Mark& begin = starts[member];
+        const std::size_t end = (member + 1 < starts.size() ? starts[member + 1].departures : to) - from;
+        moved[member].departures = m_departures.Size();
+        for (std::size_t l = firstLead[member]; l < leads.size() && order[leads[l].member] == member; ++l) {
+            m_departures.PushBack(Departure{leads[l].note, begin.ids + begin.sets + begin.entries});
+        }
+        for (; d < end; ++d) m_departures.PushBack(departures[d]);
+    }
+    Reorder(moved, order);
 }
 
 template <class Note>

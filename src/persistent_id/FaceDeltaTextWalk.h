@@ -114,8 +114,10 @@ struct DepartureOrder {
     std::size_t waitingObjects = 0;
     // Whether the reading was stopped: what follows the stop is never told.
     bool stopped = false;
-    // Per open container: an object whose departures are told as they come.
+    // Per open container: an object whose departures are told as they come;
+    // and whether the object the parser opened last is such a one.
     std::array<bool, static_cast<std::size_t>(FaceDeltaLevel::kCandidate)> told{};
+    bool toldNext = false;
     // The object being closed: the names given more than once, as (member
     // kept, times given), and the departures to put before its members.
     std::vector<std::pair<std::size_t, int>> repeats;
@@ -188,7 +190,15 @@ struct Container {
 };
 
 template <class Observer>
-class Walk {
+using OrderFor = std::conditional_t<Observer::kNotesEveryDeparture,
+                                    DepartureOrder<typename BasicFaceDeltaBuffer<typename Observer::Note>::Mark,
+                                                   typename BasicFaceDeltaBuffer<typename Observer::Note>::Lead>,
+                                    NoDepartureOrder>;
+
+// What the walk keeps for the order of departures is a base, so that the
+// library's walk, whose base is empty, is laid out as it would be without.
+template <class Observer>
+class Walk : private OrderFor<Observer> {
 public:
     using Buffer = BasicFaceDeltaBuffer<typename Observer::Note>;
     using json = nlohmann::json;
@@ -221,9 +231,8 @@ public:
     bool binary(json::binary_t& /*value*/) { return Scalar(JsonKind::kString); }
     bool start_object(std::size_t /*elements*/) {
         // Every object the parser opens, as a first pass counts them.
-        bool told = false;
-        if constexpr (Observer::kNotesEveryDeparture) told = m_observer.InNameOrder();
-        return Open(JsonKind::kObject, told);
+        if constexpr (Observer::kNotesEveryDeparture) Order().toldNext = m_observer.InNameOrder();
+        return Open(JsonKind::kObject);
     }
     bool start_array(std::size_t /*elements*/) { return Open(JsonKind::kArray); }
     bool key(json::string_t& name);
@@ -252,8 +261,7 @@ private:
         return Scalar(JsonKind::kNumber, id, note, &text);
     }
     void AddId(int id, FaceDeltaNoteKind note, const std::string* text);
-    // `told`: an object whose departures are told as they come.
-    bool Open(JsonKind kind, bool told = false);
+    bool Open(JsonKind kind);
     bool Close();
     void EndReading(JsonKind kind);
     void PutInNameOrder(const Container<typename Buffer::Mark>& container, std::size_t depth);
@@ -276,23 +284,22 @@ private:
     }
 
     // For an observer of every departure (DepartureOrder).
-    using Order = std::conditional_t<Observer::kNotesEveryDeparture,
-                                     DepartureOrder<typename Buffer::Mark, typename Buffer::Lead>, NoDepartureOrder>;
+    OrderFor<Observer>& Order() noexcept { return *this; }
     // Tells the observer `departure` at once where its order is certain, else
     // keeps it at this place.
     void Give(const FaceDeltaDeparture& departure) {
-        if (m_observer.Streams() && m_order.waitingObjects == 0) {
+        if (m_observer.Streams() && Order().waitingObjects == 0) {
             m_observer.Tell(departure);
         } else {
             m_buffer.Depart(m_observer.Departure(departure));
         }
     }
     void Lead(std::size_t member, const FaceDeltaDeparture& departure) {
-        m_order.leads.push_back(typename Buffer::Lead{member, m_observer.Departure(departure)});
+        Order().leads.push_back(typename Buffer::Lead{member, m_observer.Departure(departure)});
     }
     // The departures of an object that is put in name order, before those
-    // of its members.
-    void LeadMembers(const Container<typename Buffer::Mark>& container, std::size_t depth);
+    // of its members; `inOrder` when its members came in that order.
+    void LeadMembers(const Container<typename Buffer::Mark>& container, std::size_t depth, bool inOrder);
     void NoteMembers(const Container<typename Buffer::Mark>& container, std::size_t depth);
     // The same for an element whose departures are told as they come, for
     // one member, when its name is given.
@@ -302,7 +309,6 @@ private:
 
     Buffer& m_buffer;
     Observer& m_observer;
-    Order m_order;
     std::array<Container<typename Buffer::Mark>, kCandidate> m_open;
     std::size_t m_depth = 0;     // containers open at m_open
     std::size_t m_skipping = 0;  // containers open inside a skipped value
@@ -322,9 +328,9 @@ void Walk<Observer>::EndReading(JsonKind kind) {
     m_buffer.Stop();
     bool ended = m_depth == kRoot || !m_open[kRoot].object;
     if constexpr (Observer::kNotesEveryDeparture) {
-        m_order.stopped = true;
+        Order().stopped = true;
         // Nothing can come before the stop in an object in name order.
-        ended = ended || m_order.told[kRoot];
+        ended = ended || Order().told[kRoot];
     }
     if (ended) m_ended = true;
 }
@@ -375,7 +381,7 @@ bool Walk<Observer>::Scalar(JsonKind kind, int id, FaceDeltaNoteKind note, const
 }
 
 template <class Observer>
-bool Walk<Observer>::Open(JsonKind kind, bool told) {
+bool Walk<Observer>::Open(JsonKind kind) {
     if (m_ended) return true;
     if (m_skipping != 0) {
         ++m_skipping;
@@ -396,10 +402,9 @@ bool Walk<Observer>::Open(JsonKind kind, bool told) {
     }
     m_observer.Open(m_depth, object);
     if constexpr (Observer::kNotesEveryDeparture) {
-        m_order.told[m_depth] = object && told;
-        if (object && !told) ++m_order.waitingObjects;
-    } else {
-        static_cast<void>(told);
+        const bool told = object && Order().toldNext;
+        Order().told[m_depth] = told;
+        if (object && !told) ++Order().waitingObjects;
     }
     Container<typename Buffer::Mark>& container = m_open[m_depth++];
     container.object = object;
@@ -418,7 +423,7 @@ bool Walk<Observer>::key(json::string_t& name) {
     container.nameEnds.push_back(container.names.size());
     m_observer.Key(m_depth, name);
     if constexpr (Observer::kNotesEveryDeparture) {
-        if (m_depth - 1 == kElement && m_order.told[kElement]) NoteMemberAtOnce(container, container.Members() - 1);
+        if (m_depth - 1 == kElement && Order().told[kElement]) NoteMemberAtOnce(container, container.Members() - 1);
     }
     return true;
 }
@@ -449,7 +454,7 @@ bool Walk<Observer>::Close() {
         }
     }
     if constexpr (Observer::kNotesEveryDeparture) {
-        if (container.object && !m_order.told[depth]) ObjectEnded();
+        if (container.object && !Order().told[depth]) ObjectEnded();
     }
     return true;
 }
@@ -470,51 +475,54 @@ void Walk<Observer>::PutInNameOrder(const Container<typename Buffer::Mark>& cont
         ordered = !container.Less(member, member - 1);
         repeats = true;
     }
-    if constexpr (Observer::kNotesEveryDeparture) m_order.repeats.clear();
-    const bool inOrder = ordered && !repeats;
-    if (!inOrder) {
-        if (!ordered) {
-            // By name, and members of one name in text order. (Not
-            // stable_sort, which quietly does without its buffer when memory
-            // runs out.)
-            std::sort(m_members.begin(), m_members.end(), [&container](std::size_t a, std::size_t b) {
-                return container.Less(a, b) || (!container.Less(b, a) && a < b);
-            });
-        }
-        // Of each run of one name, the last.
-        std::size_t kept = 0;
-        std::size_t run = 0;
-        for (std::size_t i = 0; i < m_members.size(); ++i) {
-            ++run;
-            const bool lastOfItsName = i + 1 == m_members.size() || container.Less(m_members[i], m_members[i + 1]);
-            if (!lastOfItsName) continue;
-            m_members[kept++] = m_members[i];
-            if constexpr (Observer::kNotesEveryDeparture) {
-                if (run > 1) m_order.repeats.emplace_back(m_members[i], static_cast<int>(run));
-            }
-            run = 0;
-        }
-        m_members.resize(kept);
+    if constexpr (Observer::kNotesEveryDeparture) Order().repeats.clear();
+    if (ordered && !repeats) {
+        if constexpr (Observer::kNotesEveryDeparture) LeadMembers(container, depth, true);
+        return;
     }
+    if (!ordered) {
+        // By name, and members of one name in text order. (Not stable_sort,
+        // which quietly does without its buffer when memory runs out.)
+        std::sort(m_members.begin(), m_members.end(), [&container](std::size_t a, std::size_t b) {
+            return container.Less(a, b) || (!container.Less(b, a) && a < b);
+        });
+    }
+    // Of each run of one name, the last.
+    std::size_t kept = 0;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < m_members.size(); ++i) {
+        ++run;
+        const bool lastOfItsName = i + 1 == m_members.size() || container.Less(m_members[i], m_members[i + 1]);
+        if (!lastOfItsName) continue;
+        m_members[kept++] = m_members[i];
+        if constexpr (Observer::kNotesEveryDeparture) {
+            if (run > 1) Order().repeats.emplace_back(m_members[i], static_cast<int>(run));
+        }
+        run = 0;
+    }
+    m_members.resize(kept);
     if constexpr (Observer::kNotesEveryDeparture) {
-        // Its departures were told as its names came.
-        if (m_order.told[depth]) return;
-        LeadMembers(container, depth);
-        if (!inOrder || !m_order.leads.empty()) m_buffer.Reorder(container.starts, m_members, m_order.leads);
+        LeadMembers(container, depth, false);
     } else {
-        if (!inOrder) m_buffer.Reorder(container.starts, m_members);
+        m_buffer.Reorder(container.starts, m_members);
     }
 }
 
+// For an observer of every departure: the object's own departures go before
+// its members' (unless they were told as its names came), which puts it in
+// order even when its members were.
 template <class Observer>
-void Walk<Observer>::LeadMembers(const Container<typename Buffer::Mark>& container, std::size_t depth) {
-    m_order.leads.clear();
-    for (const auto& [member, times] : m_order.repeats) {
+void Walk<Observer>::LeadMembers(const Container<typename Buffer::Mark>& container, std::size_t depth,
+                                 bool inOrder) {
+    if (Order().told[depth]) return;
+    Order().leads.clear();
+    for (const auto& [member, times] : Order().repeats) {
         const std::string name = container.NameText(member);
         Lead(0, FaceDeltaDeparture{FaceDeltaNoteKind::kNameRepeated, LevelAt(depth), JsonKind::kObject, depth, &name,
                                    times});
     }
     if (depth == kElement) NoteMembers(container, depth);
+    if (!inOrder || !Order().leads.empty()) m_buffer.Reorder(container.starts, m_members, Order().leads);
 }
 
 // For an observer of every departure: a key that an earlier element gave,
@@ -561,8 +569,8 @@ void Walk<Observer>::NoteMemberAtOnce(const Container<typename Buffer::Mark>& co
 // Once no object waits for its name order, what was kept is certain.
 template <class Observer>
 void Walk<Observer>::ObjectEnded() {
-    if (--m_order.waitingObjects != 0 || !m_observer.Streams()) return;
-    m_buffer.TakeDepartures(m_order.stopped,
+    if (--Order().waitingObjects != 0 || !m_observer.Streams()) return;
+    m_buffer.TakeDepartures(Order().stopped,
                             [this](const typename Observer::Note& note) { m_observer.Tell(note); });
     m_observer.Forget();
 }
