@@ -133,8 +133,8 @@ private:
     FaceDeltaNote NoteOf(const FaceDeltaDeparture& departure) const {
         std::string place = PlaceOf(departure.depth);
         if (departure.member != nullptr) place += "/" + PointerStep(*departure.member);
-        FaceDeltaNote note{departure.kind, departure.level, departure.value, std::move(place),
-                           departure.text != nullptr ? *departure.text : std::string(), {}, departure.id};
+        FaceDeltaNote note{departure.kind, departure.level, departure.value, std::move(place), {}, {}, departure.id};
+        if (departure.text != nullptr) note.text = *departure.text;
         if (departure.kind == FaceDeltaNoteKind::kKeyGivenAgain) note.earlier = m_keyPlaces.at(note.text);
         return note;
     }

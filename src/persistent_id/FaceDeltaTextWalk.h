@@ -70,16 +70,16 @@ enum class FaceDeltaNoteKind : std::uint8_t {
     kCandidateSkipped,  // no number where an identifier belongs (a set list or set
                         // that is such a scalar is one empty set)
     // None of these is.
-    kRootObject,    // the elements are the root object's member values, in name order
-    kObjectRead,    // a set list or a set that is an object: its member values, in name order
-    kNullRead,      // a set list that is null: no sets; a set that is null: an empty set
-    kNumberAlone,   // a set list or a set that is a number: one set of it
-    kOtherMember,   // a member of an element after its first name: its sets go under the key
-    kNameRepeated,  // a name given more than once in one object: its last value is read
-    kKeyCut,        // the element's first name holds a NUL: the key ends there
-    kKeyGivenAgain, // an element whose key an earlier element gave: a second Set call for it
-    kIdWrapped,     // an integer beyond int: its low 32 bits are read
-    kIdTruncated,   // a number with a fraction or an exponent: truncated toward zero
+    kRootObject,     // the elements are the root object's member values, in name order
+    kObjectRead,     // a set list or a set that is an object: its member values, in name order
+    kNullRead,       // a set list that is null: no sets; a set that is null: an empty set
+    kNumberAlone,    // a set list or a set that is a number: one set of it
+    kOtherMember,    // a member of an element after its first name: its sets go under the key
+    kNameRepeated,   // a name given more than once in one object: its last value is read
+    kKeyCut,         // the element's first name holds a NUL: the key ends there
+    kKeyGivenAgain,  // an element whose key an earlier element gave: a second Set call for it
+    kIdWrapped,      // an integer beyond int: its low 32 bits are read
+    kIdTruncated,    // a number with a fraction or an exponent: truncated toward zero
 };
 
 constexpr bool ConsultsAssertionSwitch(FaceDeltaNoteKind kind) noexcept {
@@ -512,8 +512,7 @@ void Walk<Observer>::PutInNameOrder(const Container<typename Buffer::Mark>& cont
 // its members' (unless they were told as its names came), which puts it in
 // order even when its members were.
 template <class Observer>
-void Walk<Observer>::LeadMembers(const Container<typename Buffer::Mark>& container, std::size_t depth,
-                                 bool inOrder) {
+void Walk<Observer>::LeadMembers(const Container<typename Buffer::Mark>& container, std::size_t depth, bool inOrder) {
     if (Order().told[depth]) return;
     Order().leads.clear();
     for (const auto& [member, times] : Order().repeats) {
@@ -570,8 +569,7 @@ void Walk<Observer>::NoteMemberAtOnce(const Container<typename Buffer::Mark>& co
 template <class Observer>
 void Walk<Observer>::ObjectEnded() {
     if (--Order().waitingObjects != 0 || !m_observer.Streams()) return;
-    m_buffer.TakeDepartures(Order().stopped,
-                            [this](const typename Observer::Note& note) { m_observer.Tell(note); });
+    m_buffer.TakeDepartures(Order().stopped, [this](const typename Observer::Note& note) { m_observer.Tell(note); });
     m_observer.Forget();
 }
 

@@ -65,8 +65,8 @@ void ExpectEachLineCopiesItsNote(const std::string& text) {
     if (text.find('\0') != std::string::npos) return;
     const char* begin = text.c_str();
     Oxel::EditableDataIdToPersistentIdMap map;
-    ExpectALinePerNote(oxel_tool::CheckFaceDeltaText, Oxel::Notes::ReadFaceDeltaWithNotes(begin, begin + text.size(), map),
-                       text);
+    ExpectALinePerNote(oxel_tool::CheckFaceDeltaText,
+                       Oxel::Notes::ReadFaceDeltaWithNotes(begin, begin + text.size(), map), text);
     ExpectALinePerNote(oxel_tool::CheckPhantomText, Oxel::Notes::ReadPhantomWithNotes(begin, begin + text.size()),
                        text);
 }

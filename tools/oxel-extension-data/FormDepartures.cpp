@@ -1,5 +1,7 @@
 #include "FormDepartures.h"
 
+#include "notes/ReadWithNotes.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -67,7 +69,7 @@ std::string FormDepartures(std::string_view text, std::string_view written) {
             if (text.substr(i, iEnd - i) != written.substr(j, jEnd - j)) found[kNumbers] = true;
             i = iEnd;
             j = jEnd;
-        } else if (c == '[' && written.substr(j, 4) == "null") {
+        } else if (c == '[' && written.substr(j, Oxel::Payload::kEmptyMapTextLength) == Oxel::Payload::kEmptyMapText) {
             std::size_t close = i + 1;
             while (close < text.size() && IsWhitespace(text[close])) ++close;
             if (close == text.size() || text[close] != ']') {
@@ -77,7 +79,7 @@ std::string FormDepartures(std::string_view text, std::string_view written) {
             if (close != i + 1) found[kWhitespace] = true;
             found[kEmptyArray] = true;
             i = close + 1;
-            j += 4;
+            j += Oxel::Payload::kEmptyMapTextLength;
         } else if (c == d) {
             ++i;
             ++j;
