@@ -107,11 +107,19 @@ public:
 
     bool InNameOrder() { return m_inOrder != nullptr && (*m_inOrder)[m_objects++]; }
     bool Streams() const noexcept { return m_tell != nullptr; }
-    void Tell(const FaceDeltaDeparture& departure) const { (*m_tell)(NoteOf(departure)); }
-    void Tell(Note note) const { (*m_tell)(m_notes[note.index]); }
+    void Tell(const FaceDeltaDeparture& departure) { TellIfGiven(NoteOf(departure)); }
+    void Tell(Note note) { TellIfGiven(m_notes[note.index]); }
     void Forget() noexcept { m_notes.clear(); }
-    bool GivesKeyAgain(const std::string& key, std::size_t depth) {
-        return !m_keyPlaces.emplace(key, PlaceOf(depth)).second;
+
+    // Whether `note`, met in the reader's order, is one: the walk notes the
+    // key of every element stored, and only a key that an earlier one gave
+    // is a departure, which is then told where that one stands.
+    bool Given(FaceDeltaNote& note) {
+        if (note.kind != FaceDeltaNoteKind::kKeyGivenAgain) return true;
+        const auto [first, isNew] = m_keyPlaces.emplace(note.text, note.place);
+        if (isNew) return false;
+        note.earlier = first->second;
+        return true;
     }
 
     const FaceDeltaNote& operator[](Note note) const noexcept { return m_notes[note.index]; }
@@ -125,6 +133,9 @@ private:
         std::string text;
     };
 
+    void TellIfGiven(FaceDeltaNote note) {
+        if (Given(note)) (*m_tell)(note);
+    }
     std::string PlaceOf(std::size_t depth) const {
         std::string place;
         for (std::size_t k = 0; k < depth; ++k) place += "/" + m_steps[k].text;
@@ -135,7 +146,6 @@ private:
         if (departure.member != nullptr) place += "/" + PointerStep(*departure.member);
         FaceDeltaNote note{departure.kind, departure.level, departure.value, std::move(place), {}, {}, departure.id};
         if (departure.text != nullptr) note.text = *departure.text;
-        if (departure.kind == FaceDeltaNoteKind::kKeyGivenAgain) note.earlier = m_keyPlaces.at(note.text);
         return note;
     }
 
@@ -160,7 +170,10 @@ FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
     BasicFaceDeltaBuffer<FaceDeltaNoter::Note> buffer;
     FaceDeltaNoter noter(read.parseFailure);
     if (!WalkFaceDeltaText(begin, end, buffer, noter)) return read;
-    read.setCalls = buffer.Fill(map, [&](FaceDeltaNoter::Note note) { read.notes.push_back(noter[note]); });
+    read.setCalls = buffer.Fill(map, [&](FaceDeltaNoter::Note note) {
+        FaceDeltaNote given = noter[note];
+        if (noter.Given(given)) read.notes.push_back(std::move(given));
+    });
     return read;
 }
 

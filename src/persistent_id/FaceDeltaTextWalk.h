@@ -78,6 +78,8 @@ enum class FaceDeltaNoteKind : std::uint8_t {
     kNameRepeated,   // a name given more than once in one object: its last value is read
     kKeyCut,         // the element's first name holds a NUL: the key ends there
     kKeyGivenAgain,  // an element whose key an earlier element gave: a second Set call for it
+                     // (the walk tells it of every element stored, at the element's place
+                     // in the reader's order; only there is "earlier" certain)
     kIdWrapped,      // an integer beyond int: its low 32 bits are read
     kIdTruncated,    // a number with a fraction or an exponent: truncated toward zero
 };
@@ -152,9 +154,6 @@ struct QuietFaceDeltaObserver {
     //   void Tell(Note);        a kept departure told, once its order is
     //                           certain
     //   void Forget();          the kept departures were told
-    //   bool GivesKeyAgain(key, depth)
-    //                           an element at `depth` is stored under `key`:
-    //                           whether an earlier element gave it
 };
 
 namespace detail {
@@ -524,17 +523,15 @@ void Walk<Observer>::LeadMembers(const Container<typename Buffer::Mark>& contain
     if (!inOrder || !Order().leads.empty()) m_buffer.Reorder(container.starts, m_members, Order().leads);
 }
 
-// For an observer of every departure: a key that an earlier element gave,
-// where an element's key is cut, and which members' sets are read under the
+// For an observer of every departure: the key an element is stored under
+// (for a key given again), where an element's key is cut, and which members' sets are read under the
 // first member's name.
 template <class Observer>
 void Walk<Observer>::NoteMembers(const Container<typename Buffer::Mark>& container, std::size_t depth) {
     const std::string name = container.NameText(m_members.front());
     const std::string key = name.substr(0, name.find('\0'));
     const FaceDeltaLevel level = LevelAt(depth + 1);
-    if (m_observer.GivesKeyAgain(key, depth)) {
-        Lead(0, FaceDeltaDeparture{FaceDeltaNoteKind::kKeyGivenAgain, LevelAt(depth), JsonKind::kObject, depth, &key});
-    }
+    Lead(0, FaceDeltaDeparture{FaceDeltaNoteKind::kKeyGivenAgain, LevelAt(depth), JsonKind::kObject, depth, &key});
     if (key.size() != name.size()) {
         Lead(0, FaceDeltaDeparture{FaceDeltaNoteKind::kKeyCut, level, JsonKind::kObject, depth, &key, 0, &name});
     }
@@ -551,10 +548,8 @@ void Walk<Observer>::NoteMemberAtOnce(const Container<typename Buffer::Mark>& co
     const std::string key = first.substr(0, first.find('\0'));
     const FaceDeltaLevel level = LevelAt(kSetList);
     if (member == 0) {
-        if (m_observer.GivesKeyAgain(key, kElement)) {
-            Give(FaceDeltaDeparture{FaceDeltaNoteKind::kKeyGivenAgain, LevelAt(kElement), JsonKind::kObject, kElement,
-                                    &key});
-        }
+        Give(FaceDeltaDeparture{FaceDeltaNoteKind::kKeyGivenAgain, LevelAt(kElement), JsonKind::kObject, kElement,
+                                &key});
         if (key.size() != first.size()) {
             Give(FaceDeltaDeparture{FaceDeltaNoteKind::kKeyCut, level, JsonKind::kObject, kElement, &key, 0, &first});
         }

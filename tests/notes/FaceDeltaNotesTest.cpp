@@ -117,6 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {K::kCandidateSkipped, "/2/e/0/0", "", 0}}},
         NotesCase{"KeyGivenAgainInTheWritersLayout", R"([{"a":[[1]]},{"b":[]},{"a":[[2]]}])",
                   {{K::kKeyGivenAgain, "/2", "a", 0}}},
+        NotesCase{"KeyGivenAgainInNameOrder", R"({"c":{"k":[]},"b":{"k":[]},"a":{"k":[]},"d":1})",
+                  {{K::kRootObject, "", "", 0},
+                   {K::kKeyGivenAgain, "/b", "k", 0},
+                   {K::kKeyGivenAgain, "/c", "k", 0},
+                   {K::kReadingEnds, "/d", "", 0}}},
         NotesCase{"ShapesOfSetListsAndSets",
                   R"([{"a":{"y":[2],"x":null}},{"b":5},{"c":[7,"s"]},{"d":null}])",
                   {{K::kObjectRead, "/0/a", "", 0},
@@ -145,6 +150,27 @@ TEST(FaceDeltaNotes, NameTheElementThatGaveAKeyFirst) {
     EXPECT_EQ(told[1].place, "/3");
     EXPECT_EQ(told[1].earlier, "/1");
     EXPECT_EQ(told[2].kind, FaceDeltaNoteKind::kOtherMember);
+}
+
+// An element given before is one the reader reads before: in a root object,
+// by name, whatever the text's order; nothing past the end of the reading.
+TEST(FaceDeltaNotes, NameTheElementReadFirstInARootObject) {
+    const std::string text = R"({"b":{"k":[]},"a":{"k":[]},"0":7,"c":{"k":[]}})";
+    Oxel::EditableDataIdToPersistentIdMap map;
+    const Oxel::Notes::FaceDeltaNotedRead kept =
+        Oxel::Notes::ReadFaceDeltaWithNotes(text.data(), text.data() + text.size(), map);
+    ASSERT_EQ(kept.notes.size(), 2u);
+    EXPECT_EQ(kept.notes[1].kind, FaceDeltaNoteKind::kReadingEnds);
+    const std::string later = R"({"b":{"k":[]},"c":7,"a":{"k":[]}})";
+    std::vector<FaceDeltaNote> told;
+    Oxel::EditableDataIdToPersistentIdMap other;
+    Oxel::Notes::ReadFaceDeltaWithNotes(later.data(), later.data() + later.size(), other,
+                                        [&told](const FaceDeltaNote& note) { told.push_back(note); });
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[1].kind, FaceDeltaNoteKind::kKeyGivenAgain);
+    EXPECT_EQ(told[1].place, "/b");
+    EXPECT_EQ(told[1].earlier, "/a");
+    EXPECT_EQ(told[2].kind, FaceDeltaNoteKind::kReadingEnds);
 }
 
 // A streaming observer is told the same notes, in the same order, as the

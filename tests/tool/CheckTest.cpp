@@ -88,7 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "/2: the key \"a\" was given before, at /0: the map is given it twice\n"
                   "/3: the key \"a\" was given before, at /0: the map is given it twice\n"
                   "the host map keeps one entry per key: 2 entries given again are merged\n"
-                  "1 entry read, 3 departures\n"}),
+                  "1 entry read, 3 departures\n"},
+        // The elements of a root object are read in name order: /a first.
+        CheckCase{"KeyGivenAgainInARootObject", R"({"b":{"k":[]},"a":{"k":[]}})",
+                  "(root): an object where the root array belongs: its member values are read as the elements, in "
+                  "name order\n"
+                  "/b: the key \"k\" was given before, at /a: the map is given it twice\n"
+                  "the host map keeps one entry per key: 1 entry given again is merged\n"
+                  "1 entry read, 2 departures\n"}),
     RowName);
 
 INSTANTIATE_TEST_SUITE_P(
