@@ -16,12 +16,14 @@
 #include <oxel_api/StandIn.h>
 #include <oxel_api/UTF8String.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <exception>
 #include <limits>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace oxel_fuzz {
 namespace {
@@ -105,17 +107,35 @@ std::string CheckRecogniser(const char* text) {
     return {};
 }
 
+bool SameNote(const Oxel::PersistentIdExtensionData::FaceDeltaNote& a,
+              const Oxel::PersistentIdExtensionData::FaceDeltaNote& b) {
+    return a.kind == b.kind && a.level == b.level && a.value == b.value && a.place == b.place && a.text == b.text &&
+           a.earlier == b.earlier && a.id == b.id;
+}
+
 // The walk's notes for an observer: those that consult the assertion
-// switch must be the reader's calls of it, and the map the same.
+// switch must be the reader's calls of it, and the map the same; told as
+// they come, they are the same notes in the same order.
 std::string CheckNotes(const char* text, const oxel_test::Entries& entries, std::size_t asserts) {
+    const char* const end = text + std::strlen(text);
     Oxel::EditableDataIdToPersistentIdMap map;
-    const std::size_t switchNotes =
-        Oxel::Notes::ReadFaceDeltaWithNotes(text, text + std::strlen(text), map).AssertionSwitchCalls();
+    const Oxel::Notes::FaceDeltaNotedRead listed = Oxel::Notes::ReadFaceDeltaWithNotes(text, end, map);
+    const std::size_t switchNotes = listed.AssertionSwitchCalls();
     if (switchNotes != asserts) {
         return std::to_string(switchNotes) + " notes consult the assertion switch, the reader called it " +
                std::to_string(asserts) + " times";
     }
     if (oxel_test::FromHost(map) != entries) return "the walk with notes read another map";
+    std::vector<Oxel::PersistentIdExtensionData::FaceDeltaNote> told;
+    Oxel::EditableDataIdToPersistentIdMap toldMap;
+    const Oxel::Notes::FaceDeltaNotedRead streamed = Oxel::Notes::ReadFaceDeltaWithNotes(
+        text, end, toldMap,
+        [&told](const Oxel::PersistentIdExtensionData::FaceDeltaNote& note) { told.push_back(note); });
+    if (streamed.parseFailure.Failed() != listed.parseFailure.Failed()) return "only one way of noting parsed";
+    if (!std::equal(told.begin(), told.end(), listed.notes.begin(), listed.notes.end(), SameNote)) {
+        return "the notes told as they come are not those listed";
+    }
+    if (oxel_test::FromHost(toldMap) != entries) return "the walk that tells its notes read another map";
     return {};
 }
 

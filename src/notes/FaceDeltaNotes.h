@@ -21,13 +21,13 @@ struct FaceDeltaNote {
     // The number as the text spells it, or the name that repeats, or the
     // key (cut at its NUL) that an element's sets go under.
     std::string text;
+    // For a key given again: the JSON Pointer of the element that gave it
+    // first.
+    std::string earlier;
     // What a number is read as; for a repeated name, how often it is
     // given; for another member of an element, its place in name order
     // (2 for the second).
     int id = 0;
-    // The entries the map held when the reader met the note: those that a
-    // reading that ends there keeps.
-    std::size_t entriesKept = 0;
 
     bool ConsultsAssertionSwitch() const noexcept { return PersistentIdExtensionData::ConsultsAssertionSwitch(kind); }
 };

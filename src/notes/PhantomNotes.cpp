@@ -4,6 +4,8 @@
 #include "notes/ReadWithNotes.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Oxel {
 namespace Notes {
@@ -13,16 +15,34 @@ using namespace PhantomTagExtensionData;
 
 class PhantomNoter {
 public:
-    PhantomNoter(std::vector<PhantomNote>& notes, ParseFailure& failure) noexcept
-        : m_notes(notes), m_failure(failure) {}
+    // With `tell`, each note is told as soon as it is complete, not kept.
+    PhantomNoter(std::vector<PhantomNote>& notes, ParseFailure& failure,
+                 const PhantomNoteObserver* tell = nullptr) noexcept
+        : m_notes(notes), m_failure(failure), m_tell(tell) {}
 
     void OtherMember(const std::string& name) {
+        if (m_tell != nullptr) {
+            // Its value's kind completes the note.
+            m_otherMember = "/" + PointerStep(name);
+            return;
+        }
         m_notes.push_back(PhantomNote{PhantomNoteKind::kOtherMember, JsonKind::kNull, "/" + PointerStep(name)});
     }
-    void OtherMemberValue(JsonKind value) noexcept { m_notes.back().value = value; }
+    void OtherMemberValue(JsonKind value) {
+        if (m_tell != nullptr) {
+            (*m_tell)(PhantomNote{PhantomNoteKind::kOtherMember, value, std::move(m_otherMember)});
+            return;
+        }
+        m_notes.back().value = value;
+    }
     void Outcome(PhantomNoteKind kind, JsonKind value, std::size_t count) {
         const std::string place = kind == PhantomNoteKind::kFlagNotBoolean ? "/" + PointerStep(kPhantomMember) : "";
-        m_notes.push_back(PhantomNote{kind, value, place, count});
+        PhantomNote note{kind, value, place, count};
+        if (m_tell != nullptr) {
+            (*m_tell)(note);
+            return;
+        }
+        m_notes.push_back(std::move(note));
     }
     template <class Exception>
     void ParseFailed(std::size_t byte, const Exception& error) {
@@ -32,6 +52,18 @@ public:
 private:
     std::vector<PhantomNote>& m_notes;
     ParseFailure& m_failure;
+    const PhantomNoteObserver* m_tell;
+    std::string m_otherMember;
+};
+
+// Notes only why a text is no JSON.
+struct ParseFailureNoter : QuietPhantomObserver {
+    ParseFailure& failure;
+
+    template <class Exception>
+    void ParseFailed(std::size_t byte, const Exception& error) {
+        failure.Note(byte, error);
+    }
 };
 
 }  // namespace
@@ -40,6 +72,19 @@ private:
 PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end) {
     PhantomNotedRead read;
     PhantomNoter noter(read.notes, read.parseFailure);
+    read.flag = WalkPhantomFlagText(begin, end, noter);
+    // As for a face delta text: nothing but why, for a text that is no JSON.
+    if (read.parseFailure.Failed()) read.notes.clear();
+    return read;
+}
+
+PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end, const PhantomNoteObserver& tell) {
+    PhantomNotedRead read;
+    // Nothing is told of a text that is no JSON: a walk that notes nothing
+    // else goes first.
+    ParseFailureNoter failing{{}, read.parseFailure};
+    if (!WalkPhantomFlagText(begin, end, failing) && read.parseFailure.Failed()) return read;
+    PhantomNoter noter(read.notes, read.parseFailure, &tell);
     read.flag = WalkPhantomFlagText(begin, end, noter);
     return read;
 }

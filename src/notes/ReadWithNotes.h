@@ -1,7 +1,10 @@
 // The inspection tool's way into the library's readers: a data text read
 // exactly as the library's reader reads it, with a note of every place where
-// it departs from the writer's form, in the order the reader meets them.
-// Both kinds of record give their notes in one shape, NotedRead.
+// it departs from the writer's form, in the order the reader meets them
+// (an object's own before those of its members). Both kinds of record give
+// their notes in one shape, NotedRead, or tell them to an observer as soon
+// as their order is certain, so that a caller can pass each on and hold
+// none.
 //
 // None of this is in the shipped library: it is compiled into the tool and
 // the notes' tests (the object library oxel_processor_extension_data_notes),
@@ -21,6 +24,7 @@
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,7 +36,8 @@ struct NotedRead {
     // For a text that is no JSON: why, as the JSON library tells it. Nothing
     // is read then, and the reader consults the assertion switch once.
     ParseFailure parseFailure;
-    // In the order the reader meets them.
+    // In the order the reader meets them; empty when they were told to an
+    // observer instead.
     std::vector<Note> notes;
 
     // How often the library's reader consults the host's assertion switch
@@ -55,16 +60,31 @@ struct PhantomNotedRead : NotedRead<PhantomTagExtensionData::PhantomNote> {
     std::optional<bool> flag;
 };
 
+using FaceDeltaNoteObserver = std::function<void(const PersistentIdExtensionData::FaceDeltaNote&)>;
+using PhantomNoteObserver = std::function<void(const PhantomTagExtensionData::PhantomNote&)>;
+
 // The face delta text [begin, end), read into `map`, which must be empty,
 // as the library's reader fills it. Precondition: *end is the text's
 // terminating NUL. Throws std::bad_alloc and what the host's operations
 // throw.
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
                                           Oxel::EditableDataIdToPersistentIdMap& map);
+// The same, with each note told to `tell` instead, in the same order, as
+// soon as its place in that order is certain: at once outside objects and
+// inside objects whose members come in name order, each name once; inside
+// any other object when the outermost such object ends. Nothing is told of
+// a text that is no JSON. Also throws what `tell` throws.
+FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
+                                          Oxel::EditableDataIdToPersistentIdMap& map,
+                                          const FaceDeltaNoteObserver& tell);
 
 // The phantom flag text [begin, end), read as the library's reader reads
 // it. Throws std::bad_alloc.
 PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end);
+// The same, with each note told to `tell` as soon as it is complete, in
+// the same order; nothing of a text that is no JSON. Also throws what
+// `tell` throws.
+PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end, const PhantomNoteObserver& tell);
 
 }  // namespace Notes
 }  // namespace Oxel

@@ -70,6 +70,22 @@ public:
     // Precondition: `starts` is not empty and in buffer order.
     void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order);
 
+    // A departure to put before the `member`-th member of a new order.
+    struct Lead {
+        std::size_t member;
+        Note note;
+    };
+    // The same, with `leads`, in order of their `member`: departures that
+    // stand before the members they name, before anything of those members.
+    void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order,
+                 const std::vector<Lead>& leads);
+
+    // Hands each departure's note to `depart(note)`, in order, and drops
+    // them all. When `stopped` (the reading was stopped), those after the
+    // first stop are dropped untold, as Fill would never reach them.
+    template <class OnDeparture>
+    void TakeDepartures(bool stopped, OnDeparture&& depart);
+
     // Drops everything stored and gives back the memory it took.
     void Clear() noexcept {
         m_ids.Clear();
@@ -100,6 +116,9 @@ private:
     };
 
     std::uint64_t Position() const noexcept { return m_ids.Size() + m_setEnds.Size() + m_entries.Size(); }
+    // The position of the first stop, as Fill counts items; the end of the
+    // buffer when there is none.
+    std::uint64_t FirstStop() const noexcept;
 
     // First blocks of about 128 bytes each, largest blocks of 64 KiB.
     BlockArray<int, 14, 5> m_ids;
@@ -164,6 +183,65 @@ void BasicFaceDeltaBuffer<Note>::Reorder(const std::vector<Mark>& starts, const 
             m_departures.PushBack(departure);
         }
     }
+}
+
+// Each lead is put first among the departures of the member it stands
+// before, at the member's start, so that it moves with the member.
+template <class Note>
+void BasicFaceDeltaBuffer<Note>::Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order,
+                                         const std::vector<Lead>& leads) {
+    if (leads.empty()) {
+        Reorder(starts, order);
+        return;
+    }
+    const std::size_t from = starts.front().departures;
+    const std::size_t to = m_departures.Size();
+    std::vector<Departure> departures;
+    m_departures.CopyOut(from, departures);
+    m_departures.Truncate(from);
+    // The leads of one member stand together, in order.
+    std::vector<std::size_t> firstLead(starts.size(), leads.size());
+    for (std::size_t l = leads.size(); l-- > 0;) firstLead[order[leads[l].member]] = l;
+    std::vector<Mark> moved = starts;
+    std::size_t d = 0;
+    for (std::size_t member = 0; member < starts.size(); ++member) {
+        const Mark& begin = starts[member];
+        const std::size_t end = (member + 1 < starts.size() ? starts[member + 1].departures : to) - from;
+        moved[member].departures = m_departures.Size();
+        for (std::size_t l = firstLead[member]; l < leads.size() && order[leads[l].member] == member; ++l) {
+            m_departures.PushBack(Departure{leads[l].note, begin.ids + begin.sets + begin.entries});
+        }
+        for (; d < end; ++d) m_departures.PushBack(departures[d]);
+    }
+    Reorder(moved, order);
+}
+
+template <class Note>
+std::uint64_t BasicFaceDeltaBuffer<Note>::FirstStop() const noexcept {
+    typename decltype(m_entries)::Reader entries(m_entries);
+    for (std::size_t e = 0; e < m_entries.Size(); ++e) {
+        const Entry& entry = entries.Next();
+        if (entry.key == nullptr) {
+            const std::size_t ids = entry.setEnd == 0 ? 0 : m_setEnds[entry.setEnd - 1];
+            return ids + entry.setEnd + e;
+        }
+    }
+    return Position();
+}
+
+template <class Note>
+template <class OnDeparture>
+void BasicFaceDeltaBuffer<Note>::TakeDepartures(bool stopped, OnDeparture&& depart) {
+    // Scanned only when a stop was made, which ends most walking: rare and
+    // once.
+    const std::uint64_t stop = stopped ? FirstStop() : Position();
+    typename decltype(m_departures)::Reader departures(m_departures);
+    for (std::size_t d = 0; d < m_departures.Size(); ++d) {
+        const Departure& departure = departures.Next();
+        if (departure.position > stop) break;
+        depart(static_cast<const Note&>(departure));
+    }
+    m_departures.Truncate(0);
 }
 
 }  // namespace PersistentIdExtensionData

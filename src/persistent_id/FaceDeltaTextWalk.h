@@ -27,6 +27,14 @@
 // the places where the assertion switch is consulted; the inspection tool's
 // observer, which is told of every departure and where it stands, lives
 // with the tool's notes, outside the library.
+//
+// An observer of every departure is told them in the order the reader
+// meets the places: an object's own departures (a name given again, and for
+// an element its key and its other members) before those of its members.
+// A streaming one is told each departure as soon as that order is certain:
+// at once outside objects and inside objects that a first pass over the
+// text found in name order already, each name once; inside any other
+// object, once the outermost such object ends and is put in name order.
 #pragma once
 
 #include "payload/StrictSax.h"
@@ -41,6 +49,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Oxel {
@@ -60,15 +70,18 @@ enum class FaceDeltaNoteKind : std::uint8_t {
     kCandidateSkipped,  // no number where an identifier belongs (a set list or set
                         // that is such a scalar is one empty set)
     // None of these is.
-    kRootObject,    // the elements are the root object's member values, in name order
-    kObjectRead,    // a set list or a set that is an object: its member values, in name order
-    kNullRead,      // a set list that is null: no sets; a set that is null: an empty set
-    kNumberAlone,   // a set list or a set that is a number: one set of it
-    kOtherMember,   // a member of an element after its first name: its sets go under the key
-    kNameRepeated,  // a name given more than once in one object: its last value is read
-    kKeyCut,        // the element's first name holds a NUL: the key ends there
-    kIdWrapped,     // an integer beyond int: its low 32 bits are read
-    kIdTruncated,   // a number with a fraction or an exponent: truncated toward zero
+    kRootObject,     // the elements are the root object's member values, in name order
+    kObjectRead,     // a set list or a set that is an object: its member values, in name order
+    kNullRead,       // a set list that is null: no sets; a set that is null: an empty set
+    kNumberAlone,    // a set list or a set that is a number: one set of it
+    kOtherMember,    // a member of an element after its first name: its sets go under the key
+    kNameRepeated,   // a name given more than once in one object: its last value is read
+    kKeyCut,         // the element's first name holds a NUL: the key ends there
+    kKeyGivenAgain,  // an element whose key an earlier element gave: a second Set call for it
+                     // (the walk tells it of every element stored, at the element's place
+                     // in the reader's order; only there is "earlier" certain)
+    kIdWrapped,      // an integer beyond int: its low 32 bits are read
+    kIdTruncated,    // a number with a fraction or an exponent: truncated toward zero
 };
 
 constexpr bool ConsultsAssertionSwitch(FaceDeltaNoteKind kind) noexcept {
@@ -95,6 +108,25 @@ struct FaceDeltaDeparture {
     const std::string* member = nullptr;
 };
 
+// What the walk keeps for an observer of every departure, to tell them in
+// the reader's order; nothing for one that is not.
+template <class Mark, class Lead>
+struct DepartureOrder {
+    // Objects open whose departures wait for their name order.
+    std::size_t waitingObjects = 0;
+    // Whether the reading was stopped: what follows the stop is never told.
+    bool stopped = false;
+    // Per open container: an object whose departures are told as they come;
+    // and whether the object the parser opened last is such a one.
+    std::array<bool, static_cast<std::size_t>(FaceDeltaLevel::kCandidate)> told{};
+    bool toldNext = false;
+    // The object being closed: the names given more than once, as (member
+    // kept, times given), and the departures to put before its members.
+    std::vector<std::pair<std::size_t, int>> repeats;
+    std::vector<Lead> leads;
+};
+struct NoDepartureOrder {};
+
 // The library's reader's observer: the buffer keeps nothing of a departure
 // but its place, and departures that do not consult the assertion switch
 // are not kept at all.
@@ -112,6 +144,16 @@ struct QuietFaceDeltaObserver {
     // Why the text is no JSON, as the JSON library tells it.
     template <class Exception>
     static void ParseFailed(std::size_t /*byte*/, const Exception& /*error*/) noexcept {}
+
+    // An observer of every departure also has (the walk asks only such one):
+    //   bool InNameOrder();     at each object the parser opens, in order:
+    //                           whether its members come in name order, each
+    //                           name once (false when no pass found out)
+    //   bool Streams();         whether departures are told as they come
+    //   void Tell(departure);   told at once (when it Streams)
+    //   void Tell(Note);        a kept departure told, once its order is
+    //                           certain
+    //   void Forget();          the kept departures were told
 };
 
 namespace detail {
@@ -147,7 +189,15 @@ struct Container {
 };
 
 template <class Observer>
-class Walk {
+using OrderFor = std::conditional_t<Observer::kNotesEveryDeparture,
+                                    DepartureOrder<typename BasicFaceDeltaBuffer<typename Observer::Note>::Mark,
+                                                   typename BasicFaceDeltaBuffer<typename Observer::Note>::Lead>,
+                                    NoDepartureOrder>;
+
+// What the walk keeps for the order of departures is a base, so that the
+// library's walk, whose base is empty, is laid out as it would be without.
+template <class Observer>
+class Walk : private OrderFor<Observer> {
 public:
     using Buffer = BasicFaceDeltaBuffer<typename Observer::Note>;
     using json = nlohmann::json;
@@ -178,7 +228,11 @@ public:
     }
     bool string(json::string_t& /*value*/) { return Scalar(JsonKind::kString); }
     bool binary(json::binary_t& /*value*/) { return Scalar(JsonKind::kString); }
-    bool start_object(std::size_t /*elements*/) { return Open(JsonKind::kObject); }
+    bool start_object(std::size_t /*elements*/) {
+        // Every object the parser opens, as a first pass counts them.
+        if constexpr (Observer::kNotesEveryDeparture) Order().toldNext = m_observer.InNameOrder();
+        return Open(JsonKind::kObject);
+    }
     bool start_array(std::size_t /*elements*/) { return Open(JsonKind::kArray); }
     bool key(json::string_t& name);
     bool end_object() { return Close(); }
@@ -210,19 +264,47 @@ private:
     bool Close();
     void EndReading(JsonKind kind);
     void PutInNameOrder(const Container<typename Buffer::Mark>& container, std::size_t depth);
-    void NoteMembers(const Container<typename Buffer::Mark>& container, std::size_t depth);
 
     // A departure that consults the assertion switch, at this place.
     void Depart(FaceDeltaNoteKind kind, JsonKind value, std::size_t depth) {
-        m_buffer.Depart(m_observer.Departure(FaceDeltaDeparture{kind, LevelAt(depth), value, depth}));
+        const FaceDeltaDeparture departure{kind, LevelAt(depth), value, depth};
+        if constexpr (Observer::kNotesEveryDeparture) {
+            Give(departure);
+        } else {
+            m_buffer.Depart(m_observer.Departure(departure));
+        }
     }
     // A departure that does not: only for an observer that notes them.
     void Note(const FaceDeltaDeparture& departure) {
-        if constexpr (Observer::kNotesEveryDeparture) m_buffer.Depart(m_observer.Departure(departure));
+        if constexpr (Observer::kNotesEveryDeparture) Give(departure);
     }
     void Note(FaceDeltaNoteKind kind, JsonKind value, std::size_t depth, int id = 0) {
         Note(FaceDeltaDeparture{kind, LevelAt(depth), value, depth, nullptr, id});
     }
+
+    // For an observer of every departure (DepartureOrder).
+    OrderFor<Observer>& Order() noexcept { return *this; }
+    // Tells the observer `departure` at once where its order is certain, else
+    // keeps it at this place.
+    void Give(const FaceDeltaDeparture& departure) {
+        if (m_observer.Streams() && Order().waitingObjects == 0) {
+            m_observer.Tell(departure);
+        } else {
+            m_buffer.Depart(m_observer.Departure(departure));
+        }
+    }
+    void Lead(std::size_t member, const FaceDeltaDeparture& departure) {
+        Order().leads.push_back(typename Buffer::Lead{member, m_observer.Departure(departure)});
+    }
+    // The departures of an object that is put in name order, before those
+    // of its members; `inOrder` when its members came in that order.
+    void LeadMembers(const Container<typename Buffer::Mark>& container, std::size_t depth, bool inOrder);
+    void NoteMembers(const Container<typename Buffer::Mark>& container, std::size_t depth);
+    // The same for an element whose departures are told as they come, for
+    // one member, when its name is given.
+    void NoteMemberAtOnce(const Container<typename Buffer::Mark>& container, std::size_t member);
+    // A waiting object ended.
+    void ObjectEnded();
 
     Buffer& m_buffer;
     Observer& m_observer;
@@ -231,18 +313,25 @@ private:
     std::size_t m_skipping = 0;  // containers open inside a skipped value
     bool m_ended = false;
     // The members of the object being closed, in the order they are read.
-    std::vector<std::size_t> m_order;
+    std::vector<std::size_t> m_members;
 };
 
 // An element that is no object ends the reading. Inside a root array
 // nothing after it can matter; inside a root object a member that comes
 // first by name may still follow, so the place is kept instead and the
-// filling stops there.
+// filling stops there (for a streaming observer, unless its members came in
+// name order).
 template <class Observer>
 void Walk<Observer>::EndReading(JsonKind kind) {
     Depart(FaceDeltaNoteKind::kReadingEnds, kind, m_depth);
     m_buffer.Stop();
-    if (m_depth == kRoot || !m_open[kRoot].object) m_ended = true;
+    bool ended = m_depth == kRoot || !m_open[kRoot].object;
+    if constexpr (Observer::kNotesEveryDeparture) {
+        Order().stopped = true;
+        // Nothing can come before the stop in an object in name order.
+        ended = ended || Order().told[kRoot];
+    }
+    if (ended) m_ended = true;
 }
 
 template <class Observer>
@@ -311,6 +400,11 @@ bool Walk<Observer>::Open(JsonKind kind) {
         Note(m_depth == kRoot ? FaceDeltaNoteKind::kRootObject : FaceDeltaNoteKind::kObjectRead, kind, m_depth);
     }
     m_observer.Open(m_depth, object);
+    if constexpr (Observer::kNotesEveryDeparture) {
+        const bool told = object && Order().toldNext;
+        Order().told[m_depth] = told;
+        if (object && !told) ++Order().waitingObjects;
+    }
     Container<typename Buffer::Mark>& container = m_open[m_depth++];
     container.object = object;
     container.starts.clear();
@@ -327,6 +421,9 @@ bool Walk<Observer>::key(json::string_t& name) {
     container.names += name;
     container.nameEnds.push_back(container.names.size());
     m_observer.Key(m_depth, name);
+    if constexpr (Observer::kNotesEveryDeparture) {
+        if (m_depth - 1 == kElement && Order().told[kElement]) NoteMemberAtOnce(container, container.Members() - 1);
+    }
     return true;
 }
 
@@ -347,25 +444,27 @@ bool Walk<Observer>::Close() {
             Depart(FaceDeltaNoteKind::kElementSkipped, JsonKind::kObject, depth);
         } else {
             // The key is a C string: a name with an escaped NUL is cut there.
-            const std::size_t first = m_order.front();
+            const std::size_t first = m_members.front();
             const char* name = container.Name(first);
             const void* nul = std::memchr(name, '\0', container.NameLength(first));
             const std::size_t length = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - name)
                                                       : container.NameLength(first);
-            if constexpr (Observer::kNotesEveryDeparture) NoteMembers(container, depth);
             m_buffer.CloseEntry(name, length);
         }
+    }
+    if constexpr (Observer::kNotesEveryDeparture) {
+        if (container.object && !Order().told[depth]) ObjectEnded();
     }
     return true;
 }
 
-// Leaves in m_order the container's members in the order they are read:
+// Leaves in m_members the container's members in the order they are read:
 // by name, the last of each repeated name only. Members that came in name
 // order already stay where they are in the buffer; others are moved there.
 template <class Observer>
 void Walk<Observer>::PutInNameOrder(const Container<typename Buffer::Mark>& container, std::size_t depth) {
-    m_order.resize(container.Members());
-    for (std::size_t member = 0; member < m_order.size(); ++member) m_order[member] = member;
+    m_members.resize(container.Members());
+    for (std::size_t member = 0; member < m_members.size(); ++member) m_members[member] = member;
     // Members in name order stay where they are; members in name order but
     // for repeats (a name given again and again) need no sort either.
     bool ordered = true;
@@ -375,50 +474,98 @@ void Walk<Observer>::PutInNameOrder(const Container<typename Buffer::Mark>& cont
         ordered = !container.Less(member, member - 1);
         repeats = true;
     }
-    if (ordered && !repeats) return;
+    if constexpr (Observer::kNotesEveryDeparture) Order().repeats.clear();
+    if (ordered && !repeats) {
+        if constexpr (Observer::kNotesEveryDeparture) LeadMembers(container, depth, true);
+        return;
+    }
     if (!ordered) {
         // By name, and members of one name in text order. (Not stable_sort,
         // which quietly does without its buffer when memory runs out.)
-        std::sort(m_order.begin(), m_order.end(), [&container](std::size_t a, std::size_t b) {
+        std::sort(m_members.begin(), m_members.end(), [&container](std::size_t a, std::size_t b) {
             return container.Less(a, b) || (!container.Less(b, a) && a < b);
         });
     }
     // Of each run of one name, the last.
     std::size_t kept = 0;
     std::size_t run = 0;
-    for (std::size_t i = 0; i < m_order.size(); ++i) {
+    for (std::size_t i = 0; i < m_members.size(); ++i) {
         ++run;
-        const bool lastOfItsName = i + 1 == m_order.size() || container.Less(m_order[i], m_order[i + 1]);
+        const bool lastOfItsName = i + 1 == m_members.size() || container.Less(m_members[i], m_members[i + 1]);
         if (!lastOfItsName) continue;
-        m_order[kept++] = m_order[i];
+        m_members[kept++] = m_members[i];
         if constexpr (Observer::kNotesEveryDeparture) {
-            if (run > 1) {
-                const std::string name = container.NameText(m_order[i]);
-                Note(FaceDeltaDeparture{FaceDeltaNoteKind::kNameRepeated, LevelAt(depth), JsonKind::kObject, depth,
-                                        &name, static_cast<int>(run)});
-            }
+            if (run > 1) Order().repeats.emplace_back(m_members[i], static_cast<int>(run));
         }
         run = 0;
     }
-    m_order.resize(kept);
-    m_buffer.Reorder(container.starts, m_order);
+    m_members.resize(kept);
+    if constexpr (Observer::kNotesEveryDeparture) {
+        LeadMembers(container, depth, false);
+    } else {
+        m_buffer.Reorder(container.starts, m_members);
+    }
 }
 
-// For an observer of every departure: where an element's key is cut, and
-// which members' sets are read under the first member's name.
+// For an observer of every departure: the object's own departures go before
+// its members' (unless they were told as its names came), which puts it in
+// order even when its members were.
+template <class Observer>
+void Walk<Observer>::LeadMembers(const Container<typename Buffer::Mark>& container, std::size_t depth, bool inOrder) {
+    if (Order().told[depth]) return;
+    Order().leads.clear();
+    for (const auto& [member, times] : Order().repeats) {
+        const std::string name = container.NameText(member);
+        Lead(0, FaceDeltaDeparture{FaceDeltaNoteKind::kNameRepeated, LevelAt(depth), JsonKind::kObject, depth, &name,
+                                   times});
+    }
+    if (depth == kElement) NoteMembers(container, depth);
+    if (!inOrder || !Order().leads.empty()) m_buffer.Reorder(container.starts, m_members, Order().leads);
+}
+
+// For an observer of every departure: the key an element is stored under
+// (for a key given again), where an element's key is cut, and which members' sets are read under the
+// first member's name.
 template <class Observer>
 void Walk<Observer>::NoteMembers(const Container<typename Buffer::Mark>& container, std::size_t depth) {
-    const std::string name = container.NameText(m_order.front());
+    const std::string name = container.NameText(m_members.front());
     const std::string key = name.substr(0, name.find('\0'));
     const FaceDeltaLevel level = LevelAt(depth + 1);
+    Lead(0, FaceDeltaDeparture{FaceDeltaNoteKind::kKeyGivenAgain, LevelAt(depth), JsonKind::kObject, depth, &key});
     if (key.size() != name.size()) {
-        Note(FaceDeltaDeparture{FaceDeltaNoteKind::kKeyCut, level, JsonKind::kObject, depth, &key, 0, &name});
+        Lead(0, FaceDeltaDeparture{FaceDeltaNoteKind::kKeyCut, level, JsonKind::kObject, depth, &key, 0, &name});
     }
-    for (std::size_t i = 1; i < m_order.size(); ++i) {
-        const std::string other = container.NameText(m_order[i]);
-        Note(FaceDeltaDeparture{FaceDeltaNoteKind::kOtherMember, level, JsonKind::kObject, depth, &key,
-                                static_cast<int>(i + 1), &other});
+    for (std::size_t i = 1; i < m_members.size(); ++i) {
+        const std::string other = container.NameText(m_members[i]);
+        Lead(i, FaceDeltaDeparture{FaceDeltaNoteKind::kOtherMember, level, JsonKind::kObject, depth, &key,
+                                   static_cast<int>(i + 1), &other});
     }
+}
+
+template <class Observer>
+void Walk<Observer>::NoteMemberAtOnce(const Container<typename Buffer::Mark>& container, std::size_t member) {
+    const std::string first = container.NameText(0);
+    const std::string key = first.substr(0, first.find('\0'));
+    const FaceDeltaLevel level = LevelAt(kSetList);
+    if (member == 0) {
+        Give(FaceDeltaDeparture{FaceDeltaNoteKind::kKeyGivenAgain, LevelAt(kElement), JsonKind::kObject, kElement,
+                                &key});
+        if (key.size() != first.size()) {
+            Give(FaceDeltaDeparture{FaceDeltaNoteKind::kKeyCut, level, JsonKind::kObject, kElement, &key, 0, &first});
+        }
+        return;
+    }
+    const std::string other = container.NameText(member);
+    Give(FaceDeltaDeparture{FaceDeltaNoteKind::kOtherMember, level, JsonKind::kObject, kElement, &key,
+                            static_cast<int>(member + 1), &other});
+}
+
+// Once no object waits for its name order, what was kept is certain.
+template <class Observer>
+void Walk<Observer>::ObjectEnded() {
+    if (--Order().waitingObjects != 0 || !m_observer.Streams()) return;
+    m_buffer.TakeDepartures(Order().stopped, [this](const typename Observer::Note& note) { m_observer.Tell(note); });
+    m_observer.Forget();
 }
 
 }  // namespace detail

@@ -106,6 +106,22 @@ INSTANTIATE_TEST_SUITE_P(
                   R"([{"b":[[2]],"a":[[1]],"b":[[3]]}])",
                   {{K::kNameRepeated, "/0", "b", 2}, {K::kOtherMember, "/0/b", "a", 2}}},
         NotesCase{"KeyCutAtNul", R"([{"a\u0000b":[[1]]}])", {{K::kKeyCut, std::string("/0/a\0b", 6), "a", 0}}},
+        NotesCase{"MembersBeforeWhatLiesInsideThem",
+                  R"([{"a":[[1]],"b":[["s"]]},{"c\u0000":[[true]]},{"e":[["t"]],"d":[[],[]],"e":[[null]]}])",
+                  {{K::kOtherMember, "/0/b", "a", 2},
+                   {K::kCandidateSkipped, "/0/b/0/0", "", 0},
+                   {K::kKeyCut, std::string("/1/c\0", 5), "c", 0},
+                   {K::kCandidateSkipped, std::string("/1/c\0/0/0", 9), "", 0},
+                   {K::kNameRepeated, "/2", "e", 2},
+                   {K::kOtherMember, "/2/e", "d", 2},
+                   {K::kCandidateSkipped, "/2/e/0/0", "", 0}}},
+        NotesCase{"KeyGivenAgainInTheWritersLayout", R"([{"a":[[1]]},{"b":[]},{"a":[[2]]}])",
+                  {{K::kKeyGivenAgain, "/2", "a", 0}}},
+        NotesCase{"KeyGivenAgainInNameOrder", R"({"c":{"k":[]},"b":{"k":[]},"a":{"k":[]},"d":1})",
+                  {{K::kRootObject, "", "", 0},
+                   {K::kKeyGivenAgain, "/b", "k", 0},
+                   {K::kKeyGivenAgain, "/c", "k", 0},
+                   {K::kReadingEnds, "/d", "", 0}}},
         NotesCase{"ShapesOfSetListsAndSets",
                   R"([{"a":{"y":[2],"x":null}},{"b":5},{"c":[7,"s"]},{"d":null}])",
                   {{K::kObjectRead, "/0/a", "", 0},
@@ -121,6 +137,61 @@ INSTANTIATE_TEST_SUITE_P(
         NotesCase{"NothingInsideSkippedValues", R"([[{"a":[["s"]]}],{"b":[[[1,"t"]]]}])",
                   {{K::kElementSkipped, "/0", "", 0}, {K::kCandidateSkipped, "/1/b/0/0", "", 0}}}),
     [](const testing::TestParamInfo<NotesCase>& info) { return std::string(info.param.name); });
+
+TEST(FaceDeltaNotes, NameTheElementThatGaveAKeyFirst) {
+    std::vector<FaceDeltaNote> told;
+    const std::string text = R"([[],{"a":[]},{"b":[]},{"a":[],"a\u0000":[]}])";
+    Oxel::EditableDataIdToPersistentIdMap map;
+    const Oxel::Notes::FaceDeltaNotedRead read = Oxel::Notes::ReadFaceDeltaWithNotes(
+        text.data(), text.data() + text.size(), map, [&told](const FaceDeltaNote& note) { told.push_back(note); });
+    ASSERT_FALSE(read.parseFailure.Failed());
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[1].kind, FaceDeltaNoteKind::kKeyGivenAgain);
+    EXPECT_EQ(told[1].place, "/3");
+    EXPECT_EQ(told[1].earlier, "/1");
+    EXPECT_EQ(told[2].kind, FaceDeltaNoteKind::kOtherMember);
+}
+
+// An element given before is one the reader reads before: in a root object,
+// by name, whatever the text's order; nothing past the end of the reading.
+TEST(FaceDeltaNotes, NameTheElementReadFirstInARootObject) {
+    const std::string text = R"({"b":{"k":[]},"a":{"k":[]},"0":7,"c":{"k":[]}})";
+    Oxel::EditableDataIdToPersistentIdMap map;
+    const Oxel::Notes::FaceDeltaNotedRead kept =
+        Oxel::Notes::ReadFaceDeltaWithNotes(text.data(), text.data() + text.size(), map);
+    ASSERT_EQ(kept.notes.size(), 2u);
+    EXPECT_EQ(kept.notes[1].kind, FaceDeltaNoteKind::kReadingEnds);
+    const std::string later = R"({"b":{"k":[]},"c":7,"a":{"k":[]}})";
+    std::vector<FaceDeltaNote> told;
+    Oxel::EditableDataIdToPersistentIdMap other;
+    Oxel::Notes::ReadFaceDeltaWithNotes(later.data(), later.data() + later.size(), other,
+                                        [&told](const FaceDeltaNote& note) { told.push_back(note); });
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[1].kind, FaceDeltaNoteKind::kKeyGivenAgain);
+    EXPECT_EQ(told[1].place, "/b");
+    EXPECT_EQ(told[1].earlier, "/a");
+    EXPECT_EQ(told[2].kind, FaceDeltaNoteKind::kReadingEnds);
+}
+
+// A streaming observer is told the same notes, in the same order, as the
+// buffer's filling gives kept ones; and nothing that lies past the end of
+// the reading.
+TEST(FaceDeltaNotes, ToldAsTheyComeAreThoseTheFillingGives) {
+    oxel_test::RandomJsonText texts(7u, {"null", "true", "0", "4294967297", "2.5", "\"s\""},
+                                    {"a", "b", "", "a\\u0000b", "ab", "~/"});
+    for (int round = 0; round < 10000; ++round) {
+        const std::string text = texts.Value(1 + static_cast<int>(texts.Below(6)));
+        const Noted kept = Notes(text);
+        std::vector<Seen> told;
+        Oxel::EditableDataIdToPersistentIdMap map;
+        const Oxel::Notes::FaceDeltaNotedRead read = Oxel::Notes::ReadFaceDeltaWithNotes(
+            text.data(), text.data() + text.size(), map, [&told](const FaceDeltaNote& note) {
+                told.push_back(Seen{note.kind, note.place, note.text, note.id});
+            });
+        if (read.parseFailure.Failed()) continue;
+        ASSERT_EQ(told, kept.notes) << text;
+    }
+}
 
 TEST(FaceDeltaNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
     const std::string text = R"([{"a":[[1]]}] x)";

@@ -1,7 +1,7 @@
-// check reports exactly the reader's calls of the assertion switch: for
-// every fuzz seed, the lines it marks as such are as many as the calls the
+// check marks exactly the reader's calls of the assertion switch: for every
+// fuzz seed, the lines it prints with the mark are as many as the calls the
 // library's reader makes, and each line a note gives copies what the note
-// says: its place and whether it consults the switch. (That the notes
+// says: its place, and the mark when it consults the switch. (That the notes
 // themselves match the reader's calls over random texts is the notes' own
 // test.)
 #include "CheckReport.h"
@@ -22,12 +22,17 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
-std::size_t SwitchLines(const oxel_tool::CheckReport& report) {
+// The lines check prints with the assertion switch's mark.
+template <class Check>
+std::size_t SwitchLines(Check check, const std::string& text) {
     std::size_t count = 0;
-    for (const oxel_tool::CheckLine& line : report.lines) count += line.consultsAssertionSwitch ? 1 : 0;
+    check(text, [&count](const oxel_tool::CheckLine& line) {
+        count += oxel_tool::PrintedLine(line).compare(0, 2, "* ") == 0 ? 1 : 0;
+    });
     return count;
 }
 
@@ -40,14 +45,19 @@ std::size_t ReadersSwitchCalls(const std::string& text) {
 
 // The lines of notes come first, one per note, in the notes' order; a
 // text with a NUL is checked up to it, as the host reads it.
-template <class Read>
-void ExpectALinePerNote(const oxel_tool::CheckReport& report, const Read& read, const std::string& text) {
+template <class Check, class Read>
+void ExpectALinePerNote(Check check, const Read& read, const std::string& text) {
+    std::vector<std::string> lines;
+    check(text, [&lines](const oxel_tool::CheckLine& line) { lines.push_back(oxel_tool::PrintedLine(line)); });
     const std::size_t first = read.parseFailure.Failed() ? 1 : 0;
-    ASSERT_GE(report.lines.size(), first + read.notes.size()) << testing::PrintToString(text);
+    ASSERT_GE(lines.size(), first + read.notes.size()) << testing::PrintToString(text);
     for (std::size_t i = 0; i < read.notes.size(); ++i) {
-        const oxel_tool::CheckLine& line = report.lines[first + i];
-        EXPECT_EQ(line.consultsAssertionSwitch, read.notes[i].ConsultsAssertionSwitch()) << line.text;
-        EXPECT_EQ(line.text.rfind(oxel_tool::PlaceText(read.notes[i].place) + ": ", 0), 0u) << line.text;
+        const std::string& line = lines[first + i];
+        const std::string mark = read.notes[i].ConsultsAssertionSwitch() ? "* " : "";
+        EXPECT_EQ(line.rfind(mark + oxel_tool::PlaceText(read.notes[i].place) + ": ", 0), 0u) << line;
+        if (mark.empty()) {
+            EXPECT_NE(line.rfind("* ", 0), 0u) << line;
+        }
     }
 }
 
@@ -55,19 +65,19 @@ void ExpectEachLineCopiesItsNote(const std::string& text) {
     if (text.find('\0') != std::string::npos) return;
     const char* begin = text.c_str();
     Oxel::EditableDataIdToPersistentIdMap map;
-    ExpectALinePerNote(oxel_tool::CheckFaceDeltaText(text),
+    ExpectALinePerNote(oxel_tool::CheckFaceDeltaText,
                        Oxel::Notes::ReadFaceDeltaWithNotes(begin, begin + text.size(), map), text);
-    ExpectALinePerNote(oxel_tool::CheckPhantomText(text), Oxel::Notes::ReadPhantomWithNotes(begin, begin + text.size()),
+    ExpectALinePerNote(oxel_tool::CheckPhantomText, Oxel::Notes::ReadPhantomWithNotes(begin, begin + text.size()),
                        text);
 }
 
 void ExpectTheReadersCalls(const std::string& text) {
     using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
     using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
-    EXPECT_EQ(SwitchLines(oxel_tool::CheckFaceDeltaText(text)),
+    EXPECT_EQ(SwitchLines(oxel_tool::CheckFaceDeltaText, text),
               ReadersSwitchCalls<FaceDeltaDataIdToPersistentIdMapExtensionData>(text))
         << "face delta " << testing::PrintToString(text);
-    EXPECT_EQ(SwitchLines(oxel_tool::CheckPhantomText(text)), ReadersSwitchCalls<PhantomObjectExtensionData2>(text))
+    EXPECT_EQ(SwitchLines(oxel_tool::CheckPhantomText, text), ReadersSwitchCalls<PhantomObjectExtensionData2>(text))
         << "phantom " << testing::PrintToString(text);
 }
 

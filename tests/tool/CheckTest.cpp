@@ -39,32 +39,63 @@ TEST_P(CheckPhantom, NamesEachDepartureAndExitsThree) {
 
 std::string RowName(const testing::TestParamInfo<CheckCase>& info) { return info.param.name; }
 
-const std::string kFormOnly =
-    "only the form departs from the writer's: whitespace, member order, escapes or the spelling of numbers; read "
-    "--json prints the writer's own\n";
+// The line of a text whose form alone departs, and the summary after it.
+std::string FormOnly(const std::string& causes, const std::string& read) {
+    return "only the form departs from the writer's: " + causes + "; read --json prints the writer's own\n" + read +
+           ", no departures but its form\n";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Text, CheckFaceDelta,
     testing::Values(
         CheckCase{"Empty", "",
-                  "text is no JSON: [json.exception.parse_error.101] parse error at line 1, column 1: syntax error "
+                  "* text is no JSON: [json.exception.parse_error.101] parse error at line 1, column 1: syntax error "
                   "while parsing value - unexpected end of input; expected '[', '{', or a literal (byte 1): nothing "
                   "is read\n0 entries read, 1 departure\n"},
         CheckCase{"TrailingCharacter", R"([{"a":[[1]]}]x)",
-                  "text is no JSON: [json.exception.parse_error.101] parse error at line 1, column 14: syntax error "
+                  "* text is no JSON: [json.exception.parse_error.101] parse error at line 1, column 14: syntax error "
                   "while parsing value - invalid literal; last read: '1]]}]x'; expected end of input (byte "
                   "14): nothing is read\n0 entries read, 1 departure\n"},
         CheckCase{"NumberBeyondDouble", R"([{"a":[[1e400]]}])",
-                  "text is no JSON: [json.exception.out_of_range.406] number overflow parsing '1e400' (byte 13): "
+                  "* text is no JSON: [json.exception.out_of_range.406] number overflow parsing '1e400' (byte 13): "
                   "nothing is read\n0 entries read, 1 departure\n"},
+        // One convention for bytes: the NUL line and the JSON library's
+        // messages both count from 1.
         CheckCase{"NulByte", std::string("[{\"a\":[[1]]}]\0[]", 16),
-                  "byte 13: the text ends at a NUL byte: the rest is not read\n1 entry read, 1 departure\n"},
-        CheckCase{"Whitespace", " [{\"a\" : [[1]]}]\n\n", kFormOnly + "1 entry read, no departures\n"},
-        CheckCase{"EmptyArray", "[]", kFormOnly + "0 entries read, no departures\n"},
-        CheckCase{"EscapesTheWriterDoesNotUse", R"([{"\u00e9\/":[]}])", kFormOnly + "1 entry read, no departures\n"},
-        CheckCase{"KeyGivenAgain", R"([{"a":[[1]]},{"a":[[2]]}])",
-                  "1 entry repeats a key given before: the host map keeps one entry per key\n1 entry read, 1 "
-                  "departure\n"}),
+                  "byte 14: the text ends at a NUL byte: the rest is not read\n1 entry read, 1 departure\n"},
+        CheckCase{"NulByteFirst", std::string("\0abc", 4),
+                  "byte 1: the text ends at a NUL byte: the rest is not read\n* text is no JSON: "
+                  "[json.exception.parse_error.101] parse error at line 1, column 1: syntax error while parsing "
+                  "value - unexpected end of input; expected '[', '{', or a literal (byte 1): nothing is read\n0 "
+                  "entries read, 2 departures\n"},
+        // The JSON library's message quotes the byte it stopped at.
+        CheckCase{"InvalidUtf8ShownAsEscapes", "[{\"a\":[[\"\xFF\"]]}]",
+                  "* text is no JSON: [json.exception.parse_error.101] parse error at line 1, column 10: syntax "
+                  "error while parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"\\xFF' (byte "
+                  "10): nothing is read\n0 entries read, 1 departure\n"},
+        CheckCase{"Whitespace", " [{\"a\" : [[1]]}]\n\n", FormOnly("whitespace", "1 entry read")},
+        CheckCase{"EmptyArray", "[]", FormOnly("[] for the empty map, which the writer writes as null", "0 entries read")},
+        CheckCase{"ByteOrderMark", "\xEF\xBB\xBF[{\"a\":[[1]]}]", FormOnly("a UTF-8 byte order mark", "1 entry read")},
+        CheckCase{"EscapesTheWriterDoesNotUse", R"([{"\u00e9\/":[]}])",
+                  FormOnly("escapes in strings that the writer writes otherwise", "1 entry read")},
+        CheckCase{"SpellingOfNumbers", R"([{"a":[[-0]]}])", FormOnly("the spelling of numbers", "1 entry read")},
+        CheckCase{"SeveralCausesOfForm", "\xEF\xBB\xBF [ ]",
+                  FormOnly("a UTF-8 byte order mark, whitespace, [] for the empty map, which the writer writes as "
+                           "null",
+                           "0 entries read")},
+        CheckCase{"KeyGivenAgain", R"([{"a":[[1]]},[],{"a":[[2]]},{"a":[]}])",
+                  "* /1: an array where an entry belongs: skipped\n"
+                  "/2: the key \"a\" was given before, at /0: the map is given it twice\n"
+                  "/3: the key \"a\" was given before, at /0: the map is given it twice\n"
+                  "the host map keeps one entry per key: 2 entries given again are merged\n"
+                  "1 entry read, 3 departures\n"},
+        // The elements of a root object are read in name order: /a first.
+        CheckCase{"KeyGivenAgainInARootObject", R"({"b":{"k":[]},"a":{"k":[]}})",
+                  "(root): an object where the root array belongs: its member values are read as the elements, in "
+                  "name order\n"
+                  "/b: the key \"k\" was given before, at /a: the map is given it twice\n"
+                  "the host map keeps one entry per key: 1 entry given again is merged\n"
+                  "1 entry read, 2 departures\n"}),
     RowName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "name order\n2 entries read, 1 departure\n"},
         CheckCase{"ObjectOfArrays", R"({"x":[[1]]})",
                   "(root): an object where the root array belongs: its member values are read as the elements, in "
-                  "name order\n/x: an array where an entry belongs: skipped\n0 entries read, 2 departures\n"},
+                  "name order\n* /x: an array where an entry belongs: skipped\n0 entries read, 2 departures\n"},
         CheckCase{"String", R"("f1")",
-                  "(root): a string where the root array belongs: read as its only element, which ends the "
+                  "* (root): a string where the root array belongs: read as its only element, which ends the "
                   "reading: nothing is read\n0 entries read, 1 departure\n"}),
     RowName);
 
@@ -85,19 +116,41 @@ INSTANTIATE_TEST_SUITE_P(
     Element, CheckFaceDelta,
     testing::Values(
         CheckCase{"ArraySkipped", R"([[1],{"a":[[1]]}])",
-                  "/0: an array where an entry belongs: skipped\n1 entry read, 1 departure\n"},
+                  "* /0: an array where an entry belongs: skipped\n1 entry read, 1 departure\n"},
         CheckCase{"EmptyObjectSkipped", R"([{"a":[[1]]},{}])",
-                  "/1: an empty object where an entry belongs: skipped\n1 entry read, 1 departure\n"},
+                  "* /1: an empty object where an entry belongs: skipped\n1 entry read, 1 departure\n"},
         CheckCase{"NumberEndsReading", R"([{"a":[[1]]},{"b":[]},7,{"c":[[2]]}])",
-                  "/2: a number where an entry belongs: reading ends here, 2 entries kept\n2 entries read, 1 "
-                  "departure\n"},
+                  "* /2: a number where an entry belongs: reading ends here, nothing after it is read\n2 entries "
+                  "read, 1 departure\n"},
+        // A root object's members are read in name order: "a" ends the
+        // reading before "b" is read.
+        CheckCase{"ReadingEndsInARootObject", R"({"b":{"x":[["s"]]},"a":7})",
+                  "(root): an object where the root array belongs: its member values are read as the elements, in "
+                  "name order\n* /a: a number where an entry belongs: reading ends here, nothing after it is "
+                  "read\n0 entries read, 2 departures\n"},
+        CheckCase{"ReadingEndsInARootObjectInNameOrder", R"({"a":7,"b":{"x":[["s"]]}})",
+                  "(root): an object where the root array belongs: its member values are read as the elements, in "
+                  "name order\n* /a: a number where an entry belongs: reading ends here, nothing after it is "
+                  "read\n0 entries read, 2 departures\n"},
         CheckCase{"SecondMember", R"([{"b":[[2]],"a":[[1]]}])",
                   "/0/b: a second member of the element: its sets are read under \"a\"\n1 entry read, 1 "
                   "departure\n"},
         CheckCase{"RepeatedMember", R"([{"a":[[1]],"a":[[2]]}])",
                   "/0: \"a\" given twice: the last one is read\n1 entry read, 1 departure\n"},
         CheckCase{"EscapedNulCutsTheName", R"([{"a\u0000b":[[1]]}])",
-                  "/0/a\\x00b: the name holds a NUL byte: the key is cut to \"a\"\n1 entry read, 1 departure\n"}),
+                  "/0/a\\x00b: the name holds a NUL byte: the key is cut to \"a\"\n1 entry read, 1 departure\n"},
+        // A member's line comes before the lines of what lies inside it.
+        CheckCase{"SecondMemberBeforeItsSets", R"([{"a":[[1]],"b":[["s"]]}])",
+                  "/0/b: a second member of the element: its sets are read under \"a\"\n"
+                  "* /0/b/0/0: a string where an identifier belongs: skipped\n1 entry read, 2 departures\n"},
+        CheckCase{"CutNameBeforeItsSets", R"([{"a\u0000b":[[true]]}])",
+                  "/0/a\\x00b: the name holds a NUL byte: the key is cut to \"a\"\n"
+                  "* /0/a\\x00b/0/0: a boolean where an identifier belongs: skipped\n1 entry read, 2 departures\n"},
+        CheckCase{"RepeatedNameBeforeTheMembers", R"([{"b":[[null]],"a":[["s"]],"b":[[{}]]}])",
+                  "/0: \"b\" given twice: the last one is read\n"
+                  "* /0/a/0/0: a string where an identifier belongs: skipped\n"
+                  "/0/b: a second member of the element: its sets are read under \"a\"\n"
+                  "* /0/b/0/0: an object where an identifier belongs: skipped\n1 entry read, 4 departures\n"}),
     RowName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,17 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "order\n1 entry read, 1 departure\n"},
         CheckCase{"SetListNull", R"([{"a":null}])", "/0/a: null where a set list belongs: no sets\n1 entry read, 1 departure\n"},
         CheckCase{"SetListString", R"([{"a":"s"}])",
-                  "/0/a: a string where a set list belongs: read as one empty set\n1 entry read, 1 departure\n"},
+                  "* /0/a: a string where a set list belongs: read as one empty set\n1 entry read, 1 departure\n"},
         CheckCase{"SetNull", R"([{"a":[null,[1]]}])",
                   "/0/a/0: null where a set belongs: read as an empty set\n1 entry read, 1 departure\n"},
         CheckCase{"SetBoolean", R"([{"a":[false]}])",
-                  "/0/a/0: a boolean where a set belongs: read as an empty set\n1 entry read, 1 departure\n"},
+                  "* /0/a/0: a boolean where a set belongs: read as an empty set\n1 entry read, 1 departure\n"},
         CheckCase{"IdentifierOfEveryWrongKind", R"([{"a":[[1,"s",true,null,[2],{}]]}])",
-                  "/0/a/0/1: a string where an identifier belongs: skipped\n"
-                  "/0/a/0/2: a boolean where an identifier belongs: skipped\n"
-                  "/0/a/0/3: null where an identifier belongs: skipped\n"
-                  "/0/a/0/4: an array where an identifier belongs: skipped\n"
-                  "/0/a/0/5: an object where an identifier belongs: skipped\n1 entry read, 5 departures\n"},
+                  "* /0/a/0/1: a string where an identifier belongs: skipped\n"
+                  "* /0/a/0/2: a boolean where an identifier belongs: skipped\n"
+                  "* /0/a/0/3: null where an identifier belongs: skipped\n"
+                  "* /0/a/0/4: an array where an identifier belongs: skipped\n"
+                  "* /0/a/0/5: an object where an identifier belongs: skipped\n1 entry read, 5 departures\n"},
         CheckCase{"NumbersThatAreNoInt", R"([{"x":[[1,2.9]]},{"k":[[4294967297,1e10,2.0]]}])",
                   "/0/x/0/1: 2.9 is not an integer: read as 2\n"
                   "/1/k/0/0: 4294967297 does not fit an int: read as 1\n"
@@ -138,19 +191,21 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, CheckPhantom,
     testing::Values(
         CheckCase{"NoJson", "{",
-                  "text is no JSON: [json.exception.parse_error.101] parse error at line 1, column 2: syntax error "
+                  "* text is no JSON: [json.exception.parse_error.101] parse error at line 1, column 2: syntax error "
                   "while parsing object key - unexpected end of input; expected string literal (byte 2): the flag "
                   "reads false\nflag read: false, 1 departure\n"},
         CheckCase{"RootNotObject", "[true]",
-                  "(root): an array where the object belongs: the flag reads false\nflag read: false, 1 departure\n"},
-        CheckCase{"FlagMissing", "{}", "(root): no \"m_bPhantom\" member: the flag reads false\nflag read: false, 1 departure\n"},
+                  "* (root): an array where the object belongs: the flag reads false\nflag read: false, 1 departure\n"},
+        CheckCase{"FlagMissing", "{}", "* (root): no \"m_bPhantom\" member: the flag reads false\nflag read: false, 1 departure\n"},
         CheckCase{"FlagNotBoolean", R"({"m_bPhantom":"true"})",
-                  "/m_bPhantom: a string where the flag belongs: the flag reads false\nflag read: false, 1 "
+                  "* /m_bPhantom: a string where the flag belongs: the flag reads false\nflag read: false, 1 "
                   "departure\n"},
         CheckCase{"OtherMembersAndARepeatedFlag", R"({"a":1,"m_bPhantom":false,"m_bPhantom":true})",
                   "/a: a member the reader does not read: passed over\n(root): \"m_bPhantom\" given twice: the last "
                   "one is read\nflag read: true, 2 departures\n"},
-        CheckCase{"Whitespace", "{ \"m_bPhantom\": true }", kFormOnly + "flag read: true, no departures\n"},
+        CheckCase{"Whitespace", "{ \"m_bPhantom\": true }", FormOnly("whitespace", "flag read: true")},
+        CheckCase{"EscapedName", R"({"m_b\u0050hantom":false})",
+                  FormOnly("escapes in strings that the writer writes otherwise", "flag read: false")},
         CheckCase{"NestedMembersPassedOverWhole", R"({"a":{"b":1},"m_bPhantom":true})",
                   "/a: a member the reader does not read: passed over\nflag read: true, 1 departure\n"}),
     RowName);
@@ -172,7 +227,7 @@ TEST(Check, GivesEachFileABlockAndTheWorstStatus) {
               (Outcome{3,
                        tool_test::WithFolders("@samples/phantom.json:\n") +
                            "flag read: true, no departures: exactly the writer's own form\n"
-                       "standard input:\n(root): an array where the object belongs: the flag reads false\n"
+                       "standard input:\n* (root): an array where the object belongs: the flag reads false\n"
                        "flag read: false, 1 departure\n",
                        ""}));
     EXPECT_EQ(Invoke({"check", "phantom", "-", "no-such-file.json"}, "[]").status, 1);

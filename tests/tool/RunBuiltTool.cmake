@@ -3,6 +3,8 @@
 #   -DSTEP=sample  read face-delta of the sample file prints its entries;
 #   -DSTEP=pipe    read --json of the sample, piped into read face-delta -,
 #                  prints the same entries again.
+#   -DSTEP=folder-as-input  check with a folder as standard input exits 1
+#                  and says why, instead of reading an empty text.
 #
 # EMULATOR runs the tool of a cross build, its words separated by |. With
 # CRLF_OUTPUT (a Windows program, whose standard output is a text stream)
@@ -25,6 +27,14 @@ elseif(STEP STREQUAL "pipe")
     if(result STREQUAL "00")
         set(result 0)
     endif()
+elseif(STEP STREQUAL "folder-as-input")
+    execute_process(COMMAND ${emulator} ${TOOL} check phantom INPUT_FILE ${SAMPLES}
+        OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
+    if(NOT result STREQUAL "1" OR NOT output STREQUAL "" OR
+       NOT errors MATCHES "^oxel-extension-data: cannot read standard input: [^\n]+\n$")
+        message(FATAL_ERROR "The tool exited with ${result}, printed\n${output}\nand on standard error\n${errors}")
+    endif()
+    return()
 else()
     message(FATAL_ERROR "Unknown STEP '${STEP}'")
 endif()

@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
+#include <streambuf>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +24,9 @@ using tool_test::Outcome;
 using tool_test::Invoke;
 
 const std::string kUsageHint = "Run 'oxel-extension-data --help' for usage.\n";
+
+// The system's own words for an error, as every message gives them.
+std::string Reason(int error) { return std::strerror(error); }
 const std::string kSamplePrinted =
     "\"f1\" [5 -7] []\n\"f2\"\n\"top \\\"lid\\\"\" [1 2 3] [-2147483648 2147483647]\n\"Fl\xC3\xA4" "che\\tA\" [42]\n";
 
@@ -74,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, "@samples/phantom.json:\ntrue\nstandard input:\nfalse\n@samples/face-delta.json:\nfalse\n", ""}},
         ToolCase{"ANulByteEndsTheText", {"read", "phantom"}, std::string("{\"m_bPhantom\":true}\0x", 21),
                  {0, "true\n",
-                  "oxel-extension-data: standard input: byte 19: the text ends at a NUL byte: the rest is not "
+                  "oxel-extension-data: standard input: byte 20: the text ends at a NUL byte: the rest is not "
                   "read\n"}},
         ToolCase{"OneLineEndIsNoPartOfTheText", {"read", "--json", "face-delta"}, "null\r\n", {0, "null\n", ""}}),
     RowName);
@@ -117,19 +125,27 @@ INSTANTIATE_TEST_SUITE_P(
                       "." + std::to_string(NLOHMANN_JSON_VERSION_PATCH) + "\n",
                   ""}},
         ToolCase{"OptionsEndAtDoubleDash", {"read", "phantom", "--", "--json"}, "",
-                 {1, "", "oxel-extension-data: cannot read '--json': no such file\n"}}),
+                 {1, "", "oxel-extension-data: cannot read '--json': " + Reason(ENOENT) + "\n"}}),
     RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, Tool,
     testing::Values(
         ToolCase{"NoSuchFile", {"read", "phantom", "no-such-file.json"}, "",
-                 {1, "", "oxel-extension-data: cannot read 'no-such-file.json': no such file\n"}},
+                 {1, "", "oxel-extension-data: cannot read 'no-such-file.json': " + Reason(ENOENT) + "\n"}},
+        ToolCase{"NoSuchFolder", {"check", "phantom", "no-such-folder/a.json"}, "",
+                 {1, "", "oxel-extension-data: cannot read 'no-such-folder/a.json': " + Reason(ENOENT) + "\n"}},
         ToolCase{"InputIsADirectory", {"read", "face-delta", "@data/."}, "",
-                 {1, "", "oxel-extension-data: cannot read '@data/.': it is a directory\n"}},
+                 {1, "", "oxel-extension-data: cannot read '@data/.': " + Reason(EISDIR) + "\n"}},
         ToolCase{"AnUnreadableFileAmongOthers", {"read", "phantom", "no-such-file.json", "@samples/phantom.json"}, "",
                  {1, "no-such-file.json:\n@samples/phantom.json:\ntrue\n",
-                  "oxel-extension-data: cannot read 'no-such-file.json': no such file\n"}},
+                  "oxel-extension-data: cannot read 'no-such-file.json': " + Reason(ENOENT) + "\n"}},
+        ToolCase{"ANameThatIsNoUtf8", {"check", "phantom", "no-such-\xFF.json"}, "",
+                 {1, "", "oxel-extension-data: cannot read 'no-such-\\xFF.json': " + Reason(ENOENT) + "\n"}},
+        ToolCase{"StandardInputTwice", {"check", "phantom", "-", "@samples/phantom.json", "-"}, "{}",
+                 {2, "", "oxel-extension-data: '-' (standard input) is given more than once\n" + kUsageHint}},
+        ToolCase{"StandardInputTwiceByDefaultAndByName", {"read", "face-delta", "--", "-", "-"}, "null",
+                 {2, "", "oxel-extension-data: '-' (standard input) is given more than once\n" + kUsageHint}},
         ToolCase{"NoCommand", {}, "", {2, "", "oxel-extension-data: no command given\n" + kUsageHint}},
         ToolCase{"UnknownCommand", {"frobnicate"}, "",
                  {2, "", "oxel-extension-data: unknown command 'frobnicate'\n" + kUsageHint}},
@@ -147,13 +163,97 @@ INSTANTIATE_TEST_SUITE_P(
                  {2, "", "oxel-extension-data: --json goes with read only\n" + kUsageHint}}),
     RowName);
 
+// Standard input whose reading fails as the process's does: with the
+// reader's error (no such thing as an empty text), or out of memory.
+class FailingInput : public std::streambuf {
+public:
+    explicit FailingInput(bool outOfMemory) : m_outOfMemory(outOfMemory) {}
+
+protected:
+    int_type underflow() override {
+        if (m_outOfMemory) throw std::bad_alloc();
+        return traits_type::eof();
+    }
+
+private:
+    bool m_outOfMemory;
+};
+
+Outcome InvokeWithInput(std::vector<std::string> args, std::streambuf& input) {
+    for (std::string& arg : args) arg = tool_test::WithFolders(arg);
+    std::istream in(&input);
+    in.setstate(std::ios::badbit);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = oxel_tool::RunTool(args, in, out, err);
+    return Outcome{status, out.str(), err.str()};
+}
+
+TEST(Tool, StandardInputThatCannotBeReadIsAnErrorAndTheNextFileIsRead) {
+    FailingInput unreadable(false);
+    EXPECT_EQ(InvokeWithInput({"check", "phantom", "-", "@samples/phantom.json"}, unreadable),
+              (Outcome{1,
+                       tool_test::WithFolders("standard input:\n@samples/phantom.json:\nflag read: true, no "
+                                              "departures: exactly the writer's own form\n"),
+                       "oxel-extension-data: cannot read standard input: reading failed\n"}));
+}
+
+TEST(Tool, RunningOutOfMemoryNamesTheInputAndTheNextFileIsRead) {
+    FailingInput exhausting(true);
+    EXPECT_EQ(InvokeWithInput({"read", "face-delta", "-", "@samples/face-delta.json"}, exhausting),
+              (Outcome{1, tool_test::WithFolders("standard input:\n@samples/face-delta.json:\n") + kSamplePrinted,
+                       "oxel-extension-data: standard input: out of memory\n"}));
+}
+
+// What the system says of a file it cannot give, in the message that names
+// the file. (Files that the system refuses to read are skipped where the
+// tests run with rights that read anything.)
+TEST(Tool, EveryMessageNamesTheFileAndTheSystemsReason) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "oxel-extension-data-input-errors";
+    // Rights given back, so that the folder can go (Windows keeps a file
+    // without write rights).
+    const auto removeFolder = [&folder] {
+        std::error_code ignored;
+        fs::permissions(folder / "unreadable.json", fs::perms::owner_all, ignored);
+        fs::permissions(folder / "unsearchable", fs::perms::owner_all, ignored);
+        fs::remove_all(folder, ignored);
+    };
+    removeFolder();
+    fs::create_directories(folder / "unsearchable");
+    std::ofstream(folder / "unsearchable" / "a.json") << "{}";
+    std::ofstream(folder / "unreadable.json") << "{}";
+    fs::permissions(folder / "unreadable.json", fs::perms::none);
+    fs::permissions(folder / "unsearchable", fs::perms::owner_read);
+    std::error_code noLinks;
+    fs::create_symlink(folder / "loop-b", folder / "loop-a", noLinks);
+    if (!noLinks) fs::create_symlink(folder / "loop-a", folder / "loop-b", noLinks);
+    const auto expectRefused = [&](const fs::path& path, int error) {
+        const std::string name = path.string();
+        EXPECT_EQ(Invoke({"check", "phantom", name}),
+                  (Outcome{1, "", "oxel-extension-data: cannot read '" + name + "': " + Reason(error) + "\n"}));
+    };
+    if (!std::ifstream(folder / "unreadable.json")) {
+        expectRefused(folder / "unreadable.json", EACCES);
+        expectRefused(folder / "unsearchable" / "a.json", EACCES);
+    }
+#ifndef _WIN32
+    // Windows has its own rules for links and no such file as Linux's
+    // memory of a process, which cannot be read from its start.
+    if (!noLinks) expectRefused(folder / "loop-a", ELOOP);
+    if (fs::exists("/proc/self/mem")) expectRefused("/proc/self/mem", EIO);
+#endif
+    removeFolder();
+}
+
 TEST(Tool, HelpDescribesEveryCommandAndTheEmptyMap) {
     const Outcome help = Invoke({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Usage: oxel-extension-data [option...] <command>", 0), 0u);
     for (const char* mentioned : {"read phantom", "read face-delta", "check phantom|face-delta", "write phantom",
-                                  "write face-delta", "type-ids", "--json", "--version", "its data\ntext is null"}) {
+                                  "write face-delta", "type-ids", "--json", "--version", "its data\ntext is null",
+                                  "A line that starts\nwith \"* \"", "Byte positions\ncount from 1", "\\xHH"}) {
         EXPECT_NE(help.out.find(mentioned), std::string::npos) << mentioned;
     }
     EXPECT_EQ(Invoke({"read", "-h", "phantom"}).out, help.out);

@@ -1,6 +1,8 @@
 #include "CheckReport.h"
 
 #include "DepartureWording.h"
+#include "FormDepartures.h"
+#include "ShownText.h"
 
 #include "notes/ReadWithNotes.h"
 
@@ -9,20 +11,41 @@
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 
+#include <memory>
 #include <optional>
+#include <string_view>
 
 namespace oxel_tool {
 namespace {
 
 constexpr int kDeparts = 3;
 
-// The text a host string holds of `bytes`, with a line when a NUL cuts it.
-std::string HostText(const std::string& bytes, CheckReport& report) {
+// Counts the departures it passes on.
+class Lines {
+public:
+    explicit Lines(const CheckLines& lines) : m_lines(lines) {}
+
+    void Depart(const std::string& text, bool consultsAssertionSwitch) {
+        ++m_departures;
+        Say(text, consultsAssertionSwitch);
+    }
+    void Say(const std::string& text, bool consultsAssertionSwitch = false) {
+        m_lines(CheckLine{ShownText(text), consultsAssertionSwitch});
+    }
+    std::size_t Departures() const noexcept { return m_departures; }
+
+private:
+    const CheckLines& m_lines;
+    std::size_t m_departures = 0;
+};
+
+// The end of the text a host string holds of `bytes`, with a line when a
+// NUL cuts it. Byte positions count from 1, as the JSON library's do.
+std::size_t HostTextLength(const std::string& bytes, Lines& lines) {
     const std::size_t nul = bytes.find('\0');
-    if (nul == std::string::npos) return bytes;
-    report.lines.push_back(
-        CheckLine{"byte " + std::to_string(nul) + ": the text ends at a NUL byte: the rest is not read", false});
-    return bytes.substr(0, nul);
+    if (nul == std::string::npos) return bytes.size();
+    lines.Depart("byte " + std::to_string(nul + 1) + ": the text ends at a NUL byte: the rest is not read", false);
+    return nul;
 }
 
 std::string NoJsonLine(const Oxel::Notes::ParseFailure& failure, const char* outcome) {
@@ -30,76 +53,85 @@ std::string NoJsonLine(const Oxel::Notes::ParseFailure& failure, const char* out
 }
 
 std::string Departures(std::size_t count) {
-    if (count == 0) return "no departures";
     return std::to_string(count) + (count == 1 ? " departure" : " departures");
 }
 
-// Closes the report: the status, and a line for a text whose form alone
-// departs from the writer's.
-void Conclude(CheckReport& report, const std::string& bytes, const std::string& written, const std::string& read) {
-    const std::size_t departures = report.lines.size();
-    report.status = written == bytes ? 0 : kDeparts;
-    if (report.status != 0 && departures == 0) {
-        report.lines.push_back(CheckLine{
-            "only the form departs from the writer's: whitespace, member order, escapes or the spelling of "
-            "numbers; read --json prints the writer's own",
-            false});
+// The status, a line for a text whose form alone departs from the writer's,
+// and the summary.
+CheckOutcome Conclude(Lines& lines, const std::string& bytes, std::string_view written, const std::string& read) {
+    CheckOutcome outcome;
+    outcome.status = written == std::string_view(bytes) ? 0 : kDeparts;
+    if (outcome.status == 0) {
+        outcome.summary = read + ", no departures: exactly the writer's own form";
+    } else if (lines.Departures() == 0) {
+        lines.Say("only the form departs from the writer's: " + FormDepartures(bytes, written) +
+                  "; read --json prints the writer's own");
+        outcome.summary = read + ", no departures but its form";
+    } else {
+        outcome.summary = read + ", " + Departures(lines.Departures());
     }
-    report.summary = read + ", " + Departures(departures) +
-                     (report.status == 0 ? ": exactly the writer's own form" : "");
+    return outcome;
+}
+
+std::string EntriesRead(std::size_t entries) {
+    return std::to_string(entries) + (entries == 1 ? " entry read" : " entries read");
 }
 
 }  // namespace
 
-CheckReport CheckFaceDeltaText(const std::string& bytes) {
+std::string PrintedLine(const CheckLine& line) { return (line.consultsAssertionSwitch ? "* " : "") + line.text; }
+
+CheckOutcome CheckFaceDeltaText(const std::string& bytes, const CheckLines& told) {
     using namespace Oxel::PersistentIdExtensionData;
-    CheckReport report;
-    const std::string text = HostText(bytes, report);
-    Oxel::EditableDataIdToPersistentIdMap map;
-    const Oxel::Notes::FaceDeltaNotedRead read =
-        Oxel::Notes::ReadFaceDeltaWithNotes(text.c_str(), text.c_str() + text.size(), map);
-    if (read.parseFailure.Failed()) {
-        report.lines.push_back(CheckLine{NoJsonLine(read.parseFailure, "nothing is read"), true});
-        Conclude(report, bytes, Oxel::Payload::kEmptyMapText, "0 entries read");
-        return report;
+    Lines lines(told);
+    const char* const begin = bytes.c_str();
+    // *end is a NUL, the text's or the one that cuts it, as the walk needs.
+    const char* const end = begin + HostTextLength(bytes, lines);
+    std::unique_ptr<FaceDeltaDataIdToPersistentIdMapExtensionData> written;
+    std::size_t entries = 0;
+    {
+        // Told as the walk makes each note certain; nothing of a text that
+        // is no JSON.
+        Oxel::EditableDataIdToPersistentIdMap map;
+        const Oxel::Notes::FaceDeltaNotedRead read = Oxel::Notes::ReadFaceDeltaWithNotes(
+            begin, end, map,
+            [&lines](const FaceDeltaNote& note) { lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch()); });
+        if (read.parseFailure.Failed()) {
+            lines.Depart(NoJsonLine(read.parseFailure, "nothing is read"), true);
+            return Conclude(lines, bytes, Oxel::Payload::kEmptyMapText, EntriesRead(0));
+        }
+        const std::size_t stored = read.setCalls;
+        // What the host map does with a key it holds already is the host's
+        // to say: the lines above name each key given again.
+        if (stored > map.Size()) {
+            const std::size_t merged = stored - map.Size();
+            lines.Say("the host map keeps one entry per key: " + std::to_string(merged) +
+                      (merged == 1 ? " entry given again is merged" : " entries given again are merged"));
+        }
+        entries = map.Size();
+        // Names read from JSON are UTF-8, so the writer takes every map read.
+        written = std::make_unique<FaceDeltaDataIdToPersistentIdMapExtensionData>(map);
     }
-    for (const FaceDeltaNote& note : read.notes) {
-        report.lines.push_back(CheckLine{DescribeNote(note, note.entriesKept), note.ConsultsAssertionSwitch()});
-    }
-    const std::size_t stored = read.setCalls;
-    // What the host map does with a key it holds already is the host's to
-    // say; this one keeps one entry per key.
-    if (stored > map.Size()) {
-        const std::size_t repeats = stored - map.Size();
-        report.lines.push_back(CheckLine{std::to_string(repeats) + (repeats == 1 ? " entry repeats" : " entries repeat") +
-                                             " a key given before: the host map keeps one entry per key",
-                                         false});
-    }
-    // Names read from JSON are UTF-8, so the writer takes every map read.
-    FaceDeltaDataIdToPersistentIdMapExtensionData written(map);
-    const std::size_t entries = map.Size();
-    Conclude(report, bytes, written.AsExtensionDataContent().Data().Value(),
-             std::to_string(entries) + (entries == 1 ? " entry read" : " entries read"));
-    return report;
+    const Oxel::ExtensionDataContent record = written->AsExtensionDataContent();
+    written.reset();
+    return Conclude(lines, bytes, record.Data().Value(), EntriesRead(entries));
 }
 
-CheckReport CheckPhantomText(const std::string& bytes) {
+CheckOutcome CheckPhantomText(const std::string& bytes, const CheckLines& told) {
     using namespace Oxel::PhantomTagExtensionData;
-    CheckReport report;
-    const std::string text = HostText(bytes, report);
-    const Oxel::Notes::PhantomNotedRead noted =
-        Oxel::Notes::ReadPhantomWithNotes(text.c_str(), text.c_str() + text.size());
+    Lines lines(told);
+    const char* const begin = bytes.c_str();
+    const char* const end = begin + HostTextLength(bytes, lines);
+    const Oxel::Notes::PhantomNotedRead noted = Oxel::Notes::ReadPhantomWithNotes(
+        begin, end,
+        [&lines](const PhantomNote& note) { lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch()); });
     if (noted.parseFailure.Failed()) {
-        report.lines.push_back(CheckLine{NoJsonLine(noted.parseFailure, "the flag reads false"), true});
-    }
-    for (const PhantomNote& note : noted.notes) {
-        report.lines.push_back(CheckLine{DescribeNote(note), note.ConsultsAssertionSwitch()});
+        lines.Depart(NoJsonLine(noted.parseFailure, "the flag reads false"), true);
     }
     const bool read = noted.flag.value_or(false);
     PhantomObjectExtensionData2 written(read);
-    Conclude(report, bytes, written.AsExtensionDataContent().Data().Value(),
-             std::string("flag read: ") + (read ? "true" : "false"));
-    return report;
+    return Conclude(lines, bytes, written.AsExtensionDataContent().Data().Value(),
+                    std::string("flag read: ") + (read ? "true" : "false"));
 }
 
 }  // namespace oxel_tool

@@ -3,8 +3,8 @@
 // form, and compared with what the writer makes of what was read.
 #pragma once
 
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace oxel_tool {
 
@@ -15,10 +15,16 @@ struct CheckLine {
     bool consultsAssertionSwitch;
 };
 
-struct CheckReport {
-    // The departures, in the order the reader meets them; then, when the
-    // text departs in its form alone, a line that says so.
-    std::vector<CheckLine> lines;
+// A line as check prints it, without its line end: "* " before those that
+// consult the assertion switch.
+std::string PrintedLine(const CheckLine& line);
+
+// Is told each line as soon as check has it: the departures, in the order
+// the reader meets them; then, when the text departs in its form alone, a
+// line that says how.
+using CheckLines = std::function<void(const CheckLine&)>;
+
+struct CheckOutcome {
     // What was read and how many departures were found.
     std::string summary;
     // 0 when the text is exactly the writer's for what was read, else 3.
@@ -26,8 +32,9 @@ struct CheckReport {
 };
 
 // `bytes` as a data text of each kind; a host string ends at its first
-// NUL, so the rest is not read.
-CheckReport CheckFaceDeltaText(const std::string& bytes);
-CheckReport CheckPhantomText(const std::string& bytes);
+// NUL, so the rest is not read. Lines are valid UTF-8. Throws
+// std::bad_alloc, and what `lines` throws.
+CheckOutcome CheckFaceDeltaText(const std::string& bytes, const CheckLines& lines);
+CheckOutcome CheckPhantomText(const std::string& bytes, const CheckLines& lines);
 
 }  // namespace oxel_tool

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace oxel_tool {
@@ -44,6 +45,10 @@ RecordKind KindOf(const std::vector<std::string>& words, const std::string& comm
 std::vector<std::string> InputsAfter(const std::vector<std::string>& words, std::size_t used) {
     std::vector<std::string> inputs(words.begin() + static_cast<std::ptrdiff_t>(used), words.end());
     if (inputs.empty()) inputs.emplace_back("-");
+    // Standard input has one text: read again, it would be empty.
+    if (std::count(inputs.begin(), inputs.end(), "-") > 1) {
+        throw UsageError("'-' (standard input) is given more than once");
+    }
     return inputs;
 }
 
@@ -135,12 +140,23 @@ Options (before or after the command; -- ends them):
   --version   Print the versions of the tool, the library and nlohmann json.
   --help, -h  Print this help.
 
-FILE is read whole; without FILE, or with -, standard input is read. With
-several FILEs, each one's output is headed by its name. A FILE holds one
-data text; a line end at its very end, as write prints one, is not part of
-it. A data text ends at its first NUL byte, as a host string does. A data text that a reader cannot
-make sense of is no error: read prints what the reader kept, false or the
-entries read before the fault, and check says why.
+FILE is read whole; without FILE, or with -, standard input is read (once:
+- may be given once only). With several FILEs, each one's output is headed
+by its name. A FILE holds one data text; a line end at its very end, as
+write prints one, is not part of it. A data text ends at its first NUL
+byte, as a host string does. A data text that a reader cannot make sense of
+is no error: read prints what the reader kept, false or the entries read
+before the fault, and check says why.
+
+Lines of check: "<JSON Pointer>: <what stands there>: <what the reader
+does>", in the order the reader meets the places, a place's line before the
+lines of what lies inside it (but for check phantom's (root) lines, which
+tell what reading every member came to, and so come last); (root) is the
+whole text. A line that starts
+with "* " is a place where the library's reader consults the host's
+assertion switch (and ignores its answer); no other line is. Byte positions
+count from 1: byte 1 is the text's first byte, as in the JSON library's
+"column". Bytes of the input that are not valid UTF-8 are shown as \xHH.
 
 Printed form of a face delta: one line per entry, in the map's order,
   "<face data identifier>" [<id> <id> ...] [<id> ...] ...
@@ -152,8 +168,9 @@ text is null.
 
 Exit status: 0 on success (for check: every text is exactly what the writer
 makes of what was read); 3 when check found a text that departs from that
-form; 1 when an input cannot be read or written; 2 when the command line is
-wrong. With several FILEs, the worst: 1, then 3, then 0.
+form; 1 when an input cannot be read (a message names it and the system's
+reason; the next FILE is still read) or the output cannot be written; 2 when
+the command line is wrong. With several FILEs, the worst: 1, then 3, then 0.
 )";
 }
 

@@ -38,8 +38,6 @@ std::string Ordinal(int place) {
 
 std::string Times(int count) { return count == 2 ? "twice" : std::to_string(count) + " times"; }
 
-std::string Entries(std::size_t count) { return std::to_string(count) + (count == 1 ? " entry" : " entries"); }
-
 // A number written with a fraction or an exponent, or too large for 64
 // bits, as the reader takes it.
 std::string TruncatedNumber(const FaceDeltaNote& note) {
@@ -50,7 +48,7 @@ std::string TruncatedNumber(const FaceDeltaNote& note) {
     return note.text + " is not written as an integer" + readAs;
 }
 
-std::string FaceDeltaWhat(const FaceDeltaNote& note, std::size_t entriesKept) {
+std::string FaceDeltaWhat(const FaceDeltaNote& note) {
     const std::string kind = KindText(note.value);
     const bool inSetList = note.level == FaceDeltaLevel::kSetList;
     switch (note.kind) {
@@ -62,7 +60,7 @@ std::string FaceDeltaWhat(const FaceDeltaNote& note, std::size_t entriesKept) {
                 return kind + " where the root array belongs: read as its only element, which ends the reading: "
                               "nothing is read";
             }
-            return kind + " where an entry belongs: reading ends here, " + Entries(entriesKept) + " kept";
+            return kind + " where an entry belongs: reading ends here, nothing after it is read";
         case FaceDeltaNoteKind::kCandidateSkipped:
             if (note.level == FaceDeltaLevel::kSetList) return kind + " where a set list belongs: read as one empty set";
             if (note.level == FaceDeltaLevel::kSet) return kind + " where a set belongs: read as an empty set";
@@ -82,6 +80,9 @@ std::string FaceDeltaWhat(const FaceDeltaNote& note, std::size_t entriesKept) {
             return Ordinal(note.id) + " member of the element: its sets are read under " + QuoteIdentifier(note.text);
         case FaceDeltaNoteKind::kNameRepeated:
             return QuoteIdentifier(note.text) + " given " + Times(note.id) + ": the last one is read";
+        case FaceDeltaNoteKind::kKeyGivenAgain:
+            return "the key " + QuoteIdentifier(note.text) + " was given before, at " + PlaceText(note.earlier) +
+                   ": the map is given it twice";
         case FaceDeltaNoteKind::kKeyCut:
             return "the name holds a NUL byte: the key is cut to " + QuoteIdentifier(note.text);
         case FaceDeltaNoteKind::kIdWrapped:
@@ -113,8 +114,8 @@ std::string PlaceText(const std::string& pointer) {
     return quoted.substr(1, quoted.size() - 2);
 }
 
-std::string DescribeNote(const FaceDeltaNote& note, std::size_t entriesKept) {
-    return PlaceText(note.place) + ": " + FaceDeltaWhat(note, entriesKept);
+std::string DescribeNote(const FaceDeltaNote& note) {
+    return PlaceText(note.place) + ": " + FaceDeltaWhat(note);
 }
 
 std::string DescribeNote(const PhantomNote& note) { return PlaceText(note.place) + ": " + PhantomWhat(note); }

@@ -13,9 +13,7 @@ namespace oxel_tool {
 // printed form's escapes for control characters and backslashes.
 std::string PlaceText(const std::string& pointer);
 
-// `entriesKept` is the number of entries in the map when the reader met the
-// note (the entries a reading that ends there keeps).
-std::string DescribeNote(const Oxel::PersistentIdExtensionData::FaceDeltaNote& note, std::size_t entriesKept);
+std::string DescribeNote(const Oxel::PersistentIdExtensionData::FaceDeltaNote& note);
 std::string DescribeNote(const Oxel::PhantomTagExtensionData::PhantomNote& note);
 
 }  // namespace oxel_tool

@@ -4,9 +4,12 @@
 #include "CommandLine.h"
 #include "InputText.h"
 #include "PrintedForm.h"
+#include "ShownText.h"
 #include "Subcommands.h"
 
 #include <exception>
+#include <new>
+#include <utility>
 
 namespace oxel_tool {
 namespace {
@@ -15,7 +18,7 @@ constexpr const char* kProgram = "oxel-extension-data";
 constexpr int kCannotReadOrWrite = 1;
 constexpr int kDeparts = 3;
 
-std::string InputName(const std::string& input) { return input == "-" ? "standard input" : input; }
+std::string InputName(const std::string& input) { return input == "-" ? "standard input" : ShownText(input); }
 
 // 1 is worse than 3, and 3 worse than 0.
 int Worst(int a, int b) {
@@ -24,32 +27,33 @@ int Worst(int a, int b) {
 }
 
 // A file holds one data text and, as the tool itself prints it, perhaps a
-// line end: that line end is not part of the data text.
-std::string DataTextOf(const std::string& contents) {
+// line end: that line end is not part of the data text. Cut in place, so
+// that a large text is held once.
+void CutToDataText(std::string& contents) {
     if (contents.size() >= 2 && contents.compare(contents.size() - 2, 2, "\r\n") == 0) {
-        return contents.substr(0, contents.size() - 2);
+        contents.resize(contents.size() - 2);
+    } else if (!contents.empty() && contents.back() == '\n') {
+        contents.pop_back();
     }
-    if (!contents.empty() && contents.back() == '\n') return contents.substr(0, contents.size() - 1);
-    return contents;
 }
 
-// What read or check prints for one input's data text; 0 or 3.
-int ReadOrCheck(const Command& command, const std::string& input, const std::string& text, std::ostream& out,
+// What read or check prints for one input's data text; 0 or 3. Check
+// prints each line as soon as it has it.
+int ReadOrCheck(const Command& command, const std::string& input, std::string text, std::ostream& out,
                 std::ostream& err) {
     const bool phantom = command.kind == RecordKind::kPhantom;
     if (command.subcommand == Subcommand::kCheck) {
-        const CheckReport report = phantom ? CheckPhantomText(text) : CheckFaceDeltaText(text);
-        std::string printed;
-        for (const CheckLine& line : report.lines) printed += line.text + '\n';
-        out << printed << report.summary << '\n';
-        return report.status;
+        const CheckLines lines = [&out](const CheckLine& line) { out << PrintedLine(line) << '\n'; };
+        const CheckOutcome outcome = phantom ? CheckPhantomText(text, lines) : CheckFaceDeltaText(text, lines);
+        out << outcome.summary << '\n';
+        return outcome.status;
     }
     const std::size_t nul = text.find('\0');
     if (nul != std::string::npos) {
-        err << kProgram << ": " << InputName(input) << ": byte " << nul
+        err << kProgram << ": " << InputName(input) << ": byte " << nul + 1
             << ": the text ends at a NUL byte: the rest is not read\n";
     }
-    out << (phantom ? ReadPhantom(text, command.json) : ReadFaceDelta(text, command.json));
+    out << (phantom ? ReadPhantom(text, command.json) : ReadFaceDelta(std::move(text), command.json));
     return 0;
 }
 
@@ -58,18 +62,27 @@ int RunOnInputs(const Command& command, std::istream& in, std::ostream& out, std
     const bool headed = command.inputs.size() > 1;
     for (const std::string& input : command.inputs) {
         if (headed) out << InputName(input) << ":\n";
+        // Each message names the input; the next input is read whatever
+        // happened to this one.
         try {
-            const std::string text = ReadInputText(input, in);
+            std::string text = ReadInputText(input, in);
             if (command.subcommand == Subcommand::kWrite) {
                 out << WriteFaceDelta(text);
             } else {
-                status = Worst(status, ReadOrCheck(command, input, DataTextOf(text), out, err));
+                CutToDataText(text);
+                status = Worst(status, ReadOrCheck(command, input, std::move(text), out, err));
             }
         } catch (const PrintedFormError& error) {
-            err << kProgram << ": " << InputName(input) << ": " << error.what() << '\n';
+            err << kProgram << ": " << InputName(input) << ": " << ShownText(error.what()) << '\n';
+            status = kCannotReadOrWrite;
+        } catch (const InputError& error) {
+            err << kProgram << ": " << ShownText(error.what()) << '\n';
+            status = kCannotReadOrWrite;
+        } catch (const std::bad_alloc&) {
+            err << kProgram << ": " << InputName(input) << ": out of memory\n";
             status = kCannotReadOrWrite;
         } catch (const std::exception& error) {
-            err << kProgram << ": " << error.what() << '\n';
+            err << kProgram << ": " << InputName(input) << ": " << ShownText(error.what()) << '\n';
             status = kCannotReadOrWrite;
         }
     }
@@ -95,27 +108,44 @@ int Run(const Command& command, std::istream& in, std::ostream& out, std::ostrea
 
 }  // namespace
 
-int RunTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+namespace {
+
+int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
     Command command;
     try {
         command = ParseCommandLine(args);
     } catch (const UsageError& error) {
-        err << kProgram << ": " << error.what() << "\nRun '" << kProgram << " --help' for usage.\n";
+        err << kProgram << ": " << ShownText(error.what()) << "\nRun '" << kProgram << " --help' for usage.\n";
         return 2;
     }
-    int status = 0;
-    try {
-        status = Run(command, in, out, err);
-        out.flush();
-    } catch (const std::exception& error) {
-        err << kProgram << ": " << error.what() << '\n';
-        return kCannotReadOrWrite;
-    }
+    const int status = Run(command, in, out, err);
+    out.flush();
     if (!out) {
         err << kProgram << ": cannot write the output\n";
         return kCannotReadOrWrite;
     }
     return status;
+}
+
+}  // namespace
+
+int RunTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    // What no input's own handling caught: memory that ran out outside
+    // any input's reading, or while a message was made. The messages here
+    // are made without allocating.
+    try {
+        return RunCommandLine(args, in, out, err);
+    } catch (const std::bad_alloc&) {
+        err << kProgram << ": out of memory\n";
+    } catch (const std::exception& error) {
+        try {
+            err << kProgram << ": " << ShownText(error.what()) << '\n';
+        } catch (const std::bad_alloc&) {
+            err << kProgram << ": out of memory\n";
+        }
+    }
+    return kCannotReadOrWrite;
 }
 
 }  // namespace oxel_tool

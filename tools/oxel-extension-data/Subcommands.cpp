@@ -69,8 +69,10 @@ std::string ReadPhantom(const std::string& dataText, bool json) {
     return read.IsPhantom() ? "true\n" : "false\n";
 }
 
-std::string ReadFaceDelta(const std::string& dataText, bool json) {
-    FaceDeltaDataIdToPersistentIdMapExtensionData faceDelta(RecordHolding(dataText));
+std::string ReadFaceDelta(std::string&& dataText, bool json) {
+    Oxel::ExtensionDataContent record = RecordHolding(dataText);
+    std::string().swap(dataText);
+    FaceDeltaDataIdToPersistentIdMapExtensionData faceDelta(record);
     if (json) return DataTextLine(faceDelta.AsExtensionDataContent());
     return FormatFaceDelta(faceDelta.FaceDataIdToPersistentIdMap());
 }

@@ -14,7 +14,8 @@ std::string ReadPhantom(const std::string& dataText, bool json);
 // The map that the face delta reader makes of `dataText`, in the printed
 // form of PrintedForm.h, or with `json` the writer's data text for it and a
 // line feed.
-std::string ReadFaceDelta(const std::string& dataText, bool json);
+// `dataText` is given up once the record holds its copy.
+std::string ReadFaceDelta(std::string&& dataText, bool json);
 
 // The phantom writer's data text for `bPhantom`, and a line feed.
 std::string WritePhantom(bool bPhantom);

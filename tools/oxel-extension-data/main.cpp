@@ -1,4 +1,5 @@
 // oxel-extension-data: see CommandLine.cpp's usage text, or run it with --help.
+#include "InputText.h"
 #include "RunTool.h"
 
 #include <iostream>
@@ -7,5 +8,8 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return oxel_tool::RunTool(args, std::cin, std::cout, std::cerr);
+    // Read so that an input that cannot be read is told from an empty one.
+    oxel_tool::StandardInputBuffer standardInputBuffer;
+    std::istream standardInput(&standardInputBuffer);
+    return oxel_tool::RunTool(args, standardInput, std::cout, std::cerr);
 }
