@@ -112,7 +112,8 @@ void HostileReadParse(benchmark::State& state, const Shape& shape) {
 const bool kRegistered = [] {
     for (const Shape& shape : kShapes) {
         const std::string job = std::string("Hostile") + shape.name;
-        for (auto [side, read] : {std::make_pair("/Ours", &HostileReadOurs), std::make_pair("/Floor", &HostileReadParse)}) {
+        for (auto [side, read] :
+             {std::make_pair("/Ours", &HostileReadOurs), std::make_pair("/Floor", &HostileReadParse)}) {
             benchmark::RegisterBenchmark((job + side).c_str(), read, shape)
                 ->Arg(1 << 20)
                 ->Arg(64 << 20)

@@ -42,8 +42,7 @@ HeapUse Measure(Job&& job) {
 
 void Print(const char* what, const HeapUse& use, double textBytes) {
     std::printf("%-28s peak %12zu bytes = %5.2f x text   result %12zu bytes = %5.2f x text\n", what, use.peak,
-                static_cast<double>(use.peak) / textBytes, use.retained,
-                static_cast<double>(use.retained) / textBytes);
+                static_cast<double>(use.peak) / textBytes, use.retained, static_cast<double>(use.retained) / textBytes);
 }
 
 }  // namespace
@@ -55,25 +54,28 @@ int main(int argc, char** argv) {
     const Oxel::ExtensionDataContent record = writer.AsExtensionDataContent();
     const std::string text = record.Data().Value();
     const auto textBytes = static_cast<double>(text.size());
-    std::printf("face delta of %zu entries, text of %zu bytes; heap counted as requested bytes\n", count,
-                text.size());
+    std::printf("face delta of %zu entries, text of %zu bytes; heap counted as requested bytes\n", count, text.size());
 
     Print("read, ours", Measure([&](HeapUse& use, std::size_t before) {
               const FaceDeltaDataIdToPersistentIdMapExtensionData reader(record);
               use.retained = oxel_test::LiveBytes() - before;
-          }), textBytes);
+          }),
+          textBytes);
     Print("read, JSON library alone", Measure([&](HeapUse& use, std::size_t before) {
               const oxel_bench::Entries read = oxel_bench::ReadFaceDeltaWithJsonAlone(text);
               use.retained = oxel_test::LiveBytes() - before;
-          }), textBytes);
+          }),
+          textBytes);
     Print("write, ours", Measure([&](HeapUse& use, std::size_t before) {
               const Oxel::ExtensionDataContent written = writer.AsExtensionDataContent();
               use.retained = oxel_test::LiveBytes() - before;
-          }), textBytes);
+          }),
+          textBytes);
     Print("write, JSON library alone", Measure([&](HeapUse& use, std::size_t before) {
               const std::string written = oxel_bench::WriteFaceDeltaWithJsonAlone(entries);
               use.retained = oxel_test::LiveBytes() - before;
-          }), textBytes);
+          }),
+          textBytes);
 
     std::printf("\ntransient heap of one read (peak beyond the map it leaves); target 1.2 x text + 4 KiB\n");
     std::printf("%10s %12s %12s %10s %8s\n", "entries", "text bytes", "transient", "x text", "target");

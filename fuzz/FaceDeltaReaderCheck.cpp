@@ -153,8 +153,8 @@ std::string Check(const std::string& input) {
     const std::size_t oracleAsserts = Oxel::StandIn::AssertCallCount() - oracleAssertsBefore;
     if (oxel_test::FromHost(oracleMap) != entries) return "the document reader read another map";
     if (oracleAsserts != asserts) {
-        return "the reader consulted the assertion switch " + std::to_string(asserts) +
-               " times, the document reader " + std::to_string(oracleAsserts) + " times";
+        return "the reader consulted the assertion switch " + std::to_string(asserts) + " times, the document reader " +
+               std::to_string(oracleAsserts) + " times";
     }
     const std::string recogniser = CheckRecogniser(input.c_str());
     if (!recogniser.empty()) return recogniser;

@@ -48,8 +48,8 @@ Oxel::EditableDataIdToPersistentIdMap DecodeMap(const std::string& input) {
                 for (std::size_t k = 0; k < 4 && at < entry.size(); ++k) {
                     bytes[k] = static_cast<std::uint8_t>(entry[at++]);
                 }
-                const std::uint32_t bits = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
-                                           (static_cast<std::uint32_t>(bytes[3]) << 24);
+                const std::uint32_t bits =
+                    bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
                 int id = 0;
                 std::memcpy(&id, &bits, sizeof id);
                 ids.push_back(id);

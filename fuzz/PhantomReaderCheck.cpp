@@ -56,7 +56,8 @@ std::string Check(const std::string& input) {
     const char* text = input.c_str();
     const Oxel::Notes::PhantomNotedRead noted = Oxel::Notes::ReadPhantomWithNotes(text, text + std::strlen(text));
     const std::size_t switchNotes = noted.AssertionSwitchCalls();
-    if (switchNotes != asserts) return "the notes consult the assertion switch " + std::to_string(switchNotes) + " times";
+    if (switchNotes != asserts)
+        return "the notes consult the assertion switch " + std::to_string(switchNotes) + " times";
     if (noted.flag != stated) return "the walk with notes read another flag";
     const Oxel::ExtensionDataContent written = phantom.AsExtensionDataContent();
     const std::string canonical = expected ? "{\"m_bPhantom\":true}" : "{\"m_bPhantom\":false}";

@@ -30,8 +30,7 @@ Lead LeadOf(std::uint8_t byte) {
 }
 
 std::string InvalidByte(std::size_t index, std::uint8_t byte) {
-    return "[json.exception.type_error.316] invalid UTF-8 byte at index " + std::to_string(index) + ": 0x" +
-           Hex(byte);
+    return "[json.exception.type_error.316] invalid UTF-8 byte at index " + std::to_string(index) + ": 0x" + Hex(byte);
 }
 
 }  // namespace

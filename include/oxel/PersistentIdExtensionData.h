@@ -55,10 +55,9 @@ public:
 
     FaceDeltaDataIdToPersistentIdMapExtensionData(const FaceDeltaDataIdToPersistentIdMapExtensionData&) = delete;
     FaceDeltaDataIdToPersistentIdMapExtensionData(FaceDeltaDataIdToPersistentIdMapExtensionData&&) = delete;
-    FaceDeltaDataIdToPersistentIdMapExtensionData& operator=(
-        const FaceDeltaDataIdToPersistentIdMapExtensionData&) = delete;
-    FaceDeltaDataIdToPersistentIdMapExtensionData& operator=(FaceDeltaDataIdToPersistentIdMapExtensionData&&) =
+    FaceDeltaDataIdToPersistentIdMapExtensionData& operator=(const FaceDeltaDataIdToPersistentIdMapExtensionData&) =
         delete;
+    FaceDeltaDataIdToPersistentIdMapExtensionData& operator=(FaceDeltaDataIdToPersistentIdMapExtensionData&&) = delete;
 
     // A new record stamped with the face delta type identifier
     // "DF592103-ECD0-4312-A2CC-2E527358641E" and holding the map. Leaves the

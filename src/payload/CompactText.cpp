@@ -57,8 +57,10 @@ void CompactText::AppendString(const char* text) {
         *m_pos++ = '"';
         return;
     }
-    const std::string escaped = nlohmann::json(std::string(text)).dump(
-        /*indent=*/-1, /*indent_char=*/' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::strict);
+    const std::string escaped =
+        nlohmann::json(std::string(text))
+            .dump(
+                /*indent=*/-1, /*indent_char=*/' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::strict);
     Append(escaped.data(), escaped.size());
 }
 

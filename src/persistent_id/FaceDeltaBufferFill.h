@@ -17,8 +17,7 @@ namespace PersistentIdExtensionData {
 
 template <class Note>
 template <class OnDeparture>
-std::size_t BasicFaceDeltaBuffer<Note>::Fill(Oxel::EditableDataIdToPersistentIdMap& map,
-                                             OnDeparture&& depart) const {
+std::size_t BasicFaceDeltaBuffer<Note>::Fill(Oxel::EditableDataIdToPersistentIdMap& map, OnDeparture&& depart) const {
     // One key, one set and one set list serve every entry.
     Oxel::UTF8String key;
     Oxel::PersistentIdSet set;

@@ -35,8 +35,7 @@ struct Seen {
 };
 
 std::ostream& operator<<(std::ostream& out, const Seen& seen) {
-    return out << static_cast<int>(seen.kind) << " at '" << seen.place << "' text '" << seen.text << "' id "
-               << seen.id;
+    return out << static_cast<int>(seen.kind) << " at '" << seen.place << "' text '" << seen.text << "' id " << seen.id;
 }
 
 struct Noted {
@@ -85,9 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         NotesCase{"WritersLayout", R"([{"a":[[1,2]]},{"b":[]}])", {}},
         NotesCase{"WritersLayoutWithWhitespace", R"([ {"a" : [[1]]} ])", {}},
-        NotesCase{"ElementSkippedAndReadingEnds",
-                  R"([[1],{"a":[[1]]},{},7,{"b":[[2]]}])",
-                  {{K::kElementSkipped, "/0", "", 0}, {K::kElementSkipped, "/2", "", 0}, {K::kReadingEnds, "/3", "", 0}}},
+        NotesCase{
+            "ElementSkippedAndReadingEnds",
+            R"([[1],{"a":[[1]]},{},7,{"b":[[2]]}])",
+            {{K::kElementSkipped, "/0", "", 0}, {K::kElementSkipped, "/2", "", 0}, {K::kReadingEnds, "/3", "", 0}}},
         NotesCase{"CandidatesSkipped",
                   R"([{"a":[[1,"s",true,null,[2],{"x":3}]]}])",
                   {{K::kCandidateSkipped, "/0/a/0/1", "", 0},
@@ -115,9 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {K::kNameRepeated, "/2", "e", 2},
                    {K::kOtherMember, "/2/e", "d", 2},
                    {K::kCandidateSkipped, "/2/e/0/0", "", 0}}},
-        NotesCase{"KeyGivenAgainInTheWritersLayout", R"([{"a":[[1]]},{"b":[]},{"a":[[2]]}])",
+        NotesCase{"KeyGivenAgainInTheWritersLayout",
+                  R"([{"a":[[1]]},{"b":[]},{"a":[[2]]}])",
                   {{K::kKeyGivenAgain, "/2", "a", 0}}},
-        NotesCase{"KeyGivenAgainInNameOrder", R"({"c":{"k":[]},"b":{"k":[]},"a":{"k":[]},"d":1})",
+        NotesCase{"KeyGivenAgainInNameOrder",
+                  R"({"c":{"k":[]},"b":{"k":[]},"a":{"k":[]},"d":1})",
                   {{K::kRootObject, "", "", 0},
                    {K::kKeyGivenAgain, "/b", "k", 0},
                    {K::kKeyGivenAgain, "/c", "k", 0},
@@ -134,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"y":{"b":[[2]]},"x~/":{"a":[[1]]},"z":3})",
                   {{K::kRootObject, "", "", 0}, {K::kReadingEnds, "/z", "", 0}}},
         NotesCase{"PointerEscapes", R"([{"a/b~c":[["s"]]}])", {{K::kCandidateSkipped, "/0/a~1b~0c/0/0", "", 0}}},
-        NotesCase{"NothingInsideSkippedValues", R"([[{"a":[["s"]]}],{"b":[[[1,"t"]]]}])",
+        NotesCase{"NothingInsideSkippedValues",
+                  R"([[{"a":[["s"]]}],{"b":[[[1,"t"]]]}])",
                   {{K::kElementSkipped, "/0", "", 0}, {K::kCandidateSkipped, "/1/b/0/0", "", 0}}}),
     [](const testing::TestParamInfo<NotesCase>& info) { return std::string(info.param.name); });
 

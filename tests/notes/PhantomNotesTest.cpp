@@ -33,8 +33,8 @@ struct Seen {
 };
 
 std::ostream& operator<<(std::ostream& out, const Seen& seen) {
-    return out << static_cast<int>(seen.kind) << " of kind " << static_cast<int>(seen.value) << " at '"
-               << seen.place << "'";
+    return out << static_cast<int>(seen.kind) << " of kind " << static_cast<int>(seen.value) << " at '" << seen.place
+               << "'";
 }
 
 struct NotesCase {
@@ -70,28 +70,40 @@ using J = JsonKind;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PhantomNotes,
-    testing::Values(
-        NotesCase{"WritersTrue", R"({"m_bPhantom":true})", true, {}},
-        NotesCase{"WhitespaceOnlyDiffers", R"( { "m_bPhantom" : false } )", false, {}},
-        NotesCase{"OtherMembersPassedOver", R"({"a":[1],"m_bPhantom":true,"b/~":{}})", true,
-                  {{K::kOtherMember, J::kArray, "/a"}, {K::kOtherMember, J::kObject, "/b~1~0"}}},
-        NotesCase{"NestedMembersNotNoted", R"({"a":{"b":1,"m_bPhantom":false},"m_bPhantom":true})", true,
-                  {{K::kOtherMember, J::kObject, "/a"}}},
-        NotesCase{"RepeatedFlagLastWins", R"({"m_bPhantom":1,"m_bPhantom":true})", true,
-                  {{K::kFlagRepeated, J::kBoolean, ""}}},
-        NotesCase{"RootNotObject", "[true]", std::nullopt, {{K::kRootNotObject, J::kArray, ""}}},
-        NotesCase{"RootNull", "null", std::nullopt, {{K::kRootNotObject, J::kNull, ""}}},
-        NotesCase{"FlagMissing", R"({"M_bPhantom":true})", std::nullopt,
-                  {{K::kOtherMember, J::kBoolean, "/M_bPhantom"}, {K::kFlagMissing, J::kNull, ""}}},
-        NotesCase{"FlagNotBoolean", R"({"m_bPhantom":"true"})", std::nullopt,
-                  {{K::kFlagNotBoolean, J::kString, "/m_bPhantom"}}},
-        NotesCase{"LastFlagNotBoolean", R"({"m_bPhantom":true,"m_bPhantom":[]})", std::nullopt,
-                  {{K::kFlagRepeated, J::kArray, ""}, {K::kFlagNotBoolean, J::kArray, "/m_bPhantom"}}}),
+    testing::Values(NotesCase{"WritersTrue", R"({"m_bPhantom":true})", true, {}},
+                    NotesCase{"WhitespaceOnlyDiffers", R"( { "m_bPhantom" : false } )", false, {}},
+                    NotesCase{"OtherMembersPassedOver",
+                              R"({"a":[1],"m_bPhantom":true,"b/~":{}})",
+                              true,
+                              {{K::kOtherMember, J::kArray, "/a"}, {K::kOtherMember, J::kObject, "/b~1~0"}}},
+                    NotesCase{"NestedMembersNotNoted",
+                              R"({"a":{"b":1,"m_bPhantom":false},"m_bPhantom":true})",
+                              true,
+                              {{K::kOtherMember, J::kObject, "/a"}}},
+                    NotesCase{"RepeatedFlagLastWins",
+                              R"({"m_bPhantom":1,"m_bPhantom":true})",
+                              true,
+                              {{K::kFlagRepeated, J::kBoolean, ""}}},
+                    NotesCase{"RootNotObject", "[true]", std::nullopt, {{K::kRootNotObject, J::kArray, ""}}},
+                    NotesCase{"RootNull", "null", std::nullopt, {{K::kRootNotObject, J::kNull, ""}}},
+                    NotesCase{"FlagMissing",
+                              R"({"M_bPhantom":true})",
+                              std::nullopt,
+                              {{K::kOtherMember, J::kBoolean, "/M_bPhantom"}, {K::kFlagMissing, J::kNull, ""}}},
+                    NotesCase{"FlagNotBoolean",
+                              R"({"m_bPhantom":"true"})",
+                              std::nullopt,
+                              {{K::kFlagNotBoolean, J::kString, "/m_bPhantom"}}},
+                    NotesCase{"LastFlagNotBoolean",
+                              R"({"m_bPhantom":true,"m_bPhantom":[]})",
+                              std::nullopt,
+                              {{K::kFlagRepeated, J::kArray, ""}, {K::kFlagNotBoolean, J::kArray, "/m_bPhantom"}}}),
     [](const testing::TestParamInfo<NotesCase>& info) { return std::string(info.param.name); });
 
 TEST(PhantomNotes, KeepTheJsonLibrarysMessageForATextThatIsNoJson) {
     const std::string text = R"({"m_bPhantom":tru})";
-    const Oxel::Notes::PhantomNotedRead notes = Oxel::Notes::ReadPhantomWithNotes(text.data(), text.data() + text.size());
+    const Oxel::Notes::PhantomNotedRead notes =
+        Oxel::Notes::ReadPhantomWithNotes(text.data(), text.data() + text.size());
     EXPECT_EQ(notes.flag, std::nullopt);
     EXPECT_EQ(notes.AssertionSwitchCalls(), 1u);
     EXPECT_EQ(notes.parseFailure.message,

@@ -87,9 +87,7 @@ TEST(CompactText, EscapesOnlyQuoteBackslashAndControlCharacters) {
     }
 }
 
-TEST(CompactText, WritesAStringUpToItsFirstNul) {
-    EXPECT_EQ(StringWritten(std::string("ab\0cd", 5)), "\"ab\"");
-}
+TEST(CompactText, WritesAStringUpToItsFirstNul) { EXPECT_EQ(StringWritten(std::string("ab\0cd", 5)), "\"ab\""); }
 
 // Every string of one or two bytes, beside what the JSON library itself
 // writes or throws for it: the plain path and the library's agree.
@@ -110,13 +108,17 @@ TEST(CompactText, RefusesStringsThatAreNotUtf8WithTypeError316) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"invalid byte inside", "a\xFF" "b", "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xFF"},
+        {"invalid byte inside",
+         "a\xFF"
+         "b",
+         "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xFF"},
         {"invalid first byte", "\xC0\xAF", "[json.exception.type_error.316] invalid UTF-8 byte at index 0: 0xC0"},
         {"lone continuation byte", "xy\x80", "[json.exception.type_error.316] invalid UTF-8 byte at index 2: 0x80"},
         {"bad continuation byte", "\xC3(", "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0x28"},
         {"surrogate", "\xED\xA0\x80", "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xA0"},
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0x90"},
-        {"cut two-byte character", "ab\xC3", "[json.exception.type_error.316] incomplete UTF-8 string; last byte: 0xC3"},
+        {"cut two-byte character", "ab\xC3",
+         "[json.exception.type_error.316] incomplete UTF-8 string; last byte: 0xC3"},
         {"cut three-byte character", "\xE2\x82",
          "[json.exception.type_error.316] incomplete UTF-8 string; last byte: 0x82"},
         {"cut four-byte character", "\xF0\x9F\x98",

@@ -18,11 +18,11 @@ namespace {
 
 using Oxel::PersistentIdExtensionData::BlockArray;
 using FaceDeltaBuffer = Oxel::PersistentIdExtensionData::BasicFaceDeltaBuffer<oxel_test::TestNote>;
-using oxel_test::TestNote;
 using Oxel::PersistentIdExtensionData::KeyStore;
 using oxel_test::Entries;
 using oxel_test::Filled;
 using oxel_test::FillOf;
+using oxel_test::TestNote;
 
 void AddEntry(FaceDeltaBuffer& buffer, const std::string& key, const oxel_test::SetList& sets) {
     for (const oxel_test::Set& set : sets) {

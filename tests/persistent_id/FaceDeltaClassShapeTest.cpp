@@ -30,8 +30,8 @@ static_assert(!std::is_convertible_v<const Oxel::ExtensionDataContent&, FaceDelt
 
 static_assert(std::is_same_v<decltype(std::declval<const FaceDelta&>().FaceDataIdToPersistentIdMap()),
                              const Oxel::EditableDataIdToPersistentIdMap&>);
-static_assert(std::is_same_v<decltype(std::declval<FaceDelta&>().AsExtensionDataContent()),
-                             Oxel::ExtensionDataContent>);
+static_assert(
+    std::is_same_v<decltype(std::declval<FaceDelta&>().AsExtensionDataContent()), Oxel::ExtensionDataContent>);
 
 template <class T, class = void>
 struct WritesThroughConst : std::false_type {};

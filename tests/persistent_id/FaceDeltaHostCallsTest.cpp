@@ -83,17 +83,18 @@ TEST_P(FaceDeltaHostCalls, CallsEachOperationAsOftenAsDocumented) {
     EXPECT_THROW(Probe(row.operation, written, record), HostFault);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Operations, FaceDeltaHostCalls,
-    testing::Values(CallCountCase{"ReaderData", Operation::kData, 1, true},
-                    CallCountCase{"ReaderSet", Operation::kMapSet, 3, true},
-                    CallCountCase{"ReaderAdd", Operation::kSetAdd, 5, true},
-                    CallCountCase{"ReaderSetListAdd", Operation::kSetListAdd, 4, true},
-                    CallCountCase{"WriterKeyAt", Operation::kMapKeyAt, 3, false},
-                    CallCountCase{"WriterGet", Operation::kMapGet, 3, false},
-                    CallCountCase{"WriterSetTypeId", Operation::kSetTypeId, 1, false},
-                    CallCountCase{"WriterSetData", Operation::kSetData, 1, false}),
-    [](const testing::TestParamInfo<CallCountCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Operations, FaceDeltaHostCalls,
+                         testing::Values(CallCountCase{"ReaderData", Operation::kData, 1, true},
+                                         CallCountCase{"ReaderSet", Operation::kMapSet, 3, true},
+                                         CallCountCase{"ReaderAdd", Operation::kSetAdd, 5, true},
+                                         CallCountCase{"ReaderSetListAdd", Operation::kSetListAdd, 4, true},
+                                         CallCountCase{"WriterKeyAt", Operation::kMapKeyAt, 3, false},
+                                         CallCountCase{"WriterGet", Operation::kMapGet, 3, false},
+                                         CallCountCase{"WriterSetTypeId", Operation::kSetTypeId, 1, false},
+                                         CallCountCase{"WriterSetData", Operation::kSetData, 1, false}),
+                         [](const testing::TestParamInfo<CallCountCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 

@@ -27,9 +27,7 @@ struct ReaderCase {
 // list, where raw bytes of the data text do not belong.
 inline std::ostream& operator<<(std::ostream& out, const ReaderCase& row) { return out << row.name; }
 
-inline std::string ReaderCaseName(const testing::TestParamInfo<ReaderCase>& info) {
-    return info.param.name;
-}
+inline std::string ReaderCaseName(const testing::TestParamInfo<ReaderCase>& info) { return info.param.name; }
 
 // The row's entries and count, and the document reader's outcome as well.
 inline void ExpectRead(const ReaderCase& row) {

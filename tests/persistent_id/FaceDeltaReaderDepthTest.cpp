@@ -45,34 +45,45 @@ TEST_P(FaceDeltaReaderAtAnyDepth, ReadsTheSameAtEveryDepth) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Nesting, FaceDeltaReaderAtAnyDepth,
-    testing::Values(
-        // The one set holds 1 and an array: one wrong candidate.
-        DepthCase{"ArraysInsideAnEntrysSet", [](std::size_t d) { return R"([{"a":[[1,)" + Arrays(d) + "]]}]"; },
-                  {{"a", {{1}}}}, 1},
-        DepthCase{"ObjectsInsideAnEntrysSet",
-                  [](std::size_t d) { return R"([{"a":[[1,)" + Repeated(R"({"x":)", d) + "2" + Repeated("}", d) + "]]}]"; },
-                  {{"a", {{1}}}}, 1},
-        // The root's one element is an array: skipped.
-        DepthCase{"ArraysAsTheOnlyElement", [](std::size_t d) { return Arrays(d); }, {}, 1},
-        DepthCase{"EntryThenDeepElement", [](std::size_t d) { return R"([{"k":[[1]]},)" + Arrays(d) + R"(,{"m":[]}])"; },
-                  {{"k", {{1}}}, {"m", {}}}, 1},
-        // Element "a", set list {"a":...}, set {"a":...}: the candidate
-        // below is an object, skipped.
-        DepthCase{"ObjectsFromTheRoot", [](std::size_t d) { return Repeated(R"({"a":)", d) + "1" + Repeated("}", d); },
-                  {{"a", {{}}}}, 1},
-        // Element {"a":...}, set list [...], set {"a":...}: the candidate
-        // below is an array, skipped.
-        DepthCase{"ArraysAndObjectsAlternating",
-                  [](std::size_t d) { return Repeated(R"([{"a":)", d) + "1" + Repeated("}]", d); },
-                  {{"a", {{}}}}, 1},
-        // Skipped values are passed over whole, their names and
-        // strings included, and the reading goes on after them.
-        DepthCase{"DeepValueBesideTheSetsOfTheNextMember",
-                  [](std::size_t d) { return R"([{"a":[[1],)" + Arrays(d) + R"(],"b":[[2]]}])"; },
-                  {{"a", {{1}, {}, {2}}}}, 1}),
-    [](const testing::TestParamInfo<DepthCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Nesting, FaceDeltaReaderAtAnyDepth,
+                         testing::Values(
+                             // The one set holds 1 and an array: one wrong candidate.
+                             DepthCase{"ArraysInsideAnEntrysSet",
+                                       [](std::size_t d) { return R"([{"a":[[1,)" + Arrays(d) + "]]}]"; },
+                                       {{"a", {{1}}}},
+                                       1},
+                             DepthCase{"ObjectsInsideAnEntrysSet",
+                                       [](std::size_t d) {
+                                           return R"([{"a":[[1,)" + Repeated(R"({"x":)", d) + "2" + Repeated("}", d) +
+                                                  "]]}]";
+                                       },
+                                       {{"a", {{1}}}},
+                                       1},
+                             // The root's one element is an array: skipped.
+                             DepthCase{"ArraysAsTheOnlyElement", [](std::size_t d) { return Arrays(d); }, {}, 1},
+                             DepthCase{"EntryThenDeepElement",
+                                       [](std::size_t d) { return R"([{"k":[[1]]},)" + Arrays(d) + R"(,{"m":[]}])"; },
+                                       {{"k", {{1}}}, {"m", {}}},
+                                       1},
+                             // Element "a", set list {"a":...}, set {"a":...}: the candidate
+                             // below is an object, skipped.
+                             DepthCase{"ObjectsFromTheRoot",
+                                       [](std::size_t d) { return Repeated(R"({"a":)", d) + "1" + Repeated("}", d); },
+                                       {{"a", {{}}}},
+                                       1},
+                             // Element {"a":...}, set list [...], set {"a":...}: the candidate
+                             // below is an array, skipped.
+                             DepthCase{"ArraysAndObjectsAlternating",
+                                       [](std::size_t d) { return Repeated(R"([{"a":)", d) + "1" + Repeated("}]", d); },
+                                       {{"a", {{}}}},
+                                       1},
+                             // Skipped values are passed over whole, their names and
+                             // strings included, and the reading goes on after them.
+                             DepthCase{"DeepValueBesideTheSetsOfTheNextMember",
+                                       [](std::size_t d) { return R"([{"a":[[1],)" + Arrays(d) + R"(],"b":[[2]]}])"; },
+                                       {{"a", {{1}, {}, {2}}}},
+                                       1}),
+                         [](const testing::TestParamInfo<DepthCase>& info) { return std::string(info.param.name); });
 
 // However deep the text, it must still be JSON as a whole.
 TEST(FaceDeltaReaderAtAnyDepth, DropsAWholeTextThatIsCutInsideItsDeepPart) {

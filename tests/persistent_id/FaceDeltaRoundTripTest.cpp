@@ -77,7 +77,9 @@ private:
     }
 
     static void AppendUtf8(std::string& text, char32_t codePoint) {
-        const auto byte = [&text](std::uint32_t value) { text += static_cast<char>(static_cast<unsigned char>(value)); };
+        const auto byte = [&text](std::uint32_t value) {
+            text += static_cast<char>(static_cast<unsigned char>(value));
+        };
         const auto value = static_cast<std::uint32_t>(codePoint);
         if (value < 0x80) {
             byte(value);

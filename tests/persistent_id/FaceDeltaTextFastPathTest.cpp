@@ -70,10 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                    R"([{"d":[[-1,-23,-456,-78901234,-123456789,-1234567890]]}])",
                    {{"d", {{-1, -23, -456, -78901234, -123456789, -1234567890}}}}},
         LayoutCase{"IntRange", R"([{"r":[[-2147483648,2147483647]]}])", {{"r", {{INT_MIN, INT_MAX}}}}},
-        LayoutCase{"LongPrintableName",
-                   R"([{" !#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}~":[[1]]}])",
-                   {{" !#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}~",
-                     {{1}}}}},
+        LayoutCase{
+            "LongPrintableName",
+            R"([{" !#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}~":[[1]]}])",
+            {{" !#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}~", {{1}}}}},
         LayoutCase{"RepeatedNamesTwoEntries", R"([{"a":[[1]]},{"a":[[2]]}])", {{"a", {{2}}}}}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
@@ -94,38 +94,24 @@ TEST_P(FaceDeltaTextFastPathRejected, GivesUp) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, FaceDeltaTextFastPathRejected,
     testing::Values(
-        RejectedCase{"EmptyText", ""},
-        RejectedCase{"EmptyArray", "[]"},
-        RejectedCase{"NullWithWhitespace", " null"},
-        RejectedCase{"Whitespace", R"([{"a": [[1]]}])"},
-        RejectedCase{"TrailingNewline", "[{\"a\":[[1]]}]\n"},
-        RejectedCase{"ByteOrderMark", "\xEF\xBB\xBF[{\"a\":[[1]]}]"},
-        RejectedCase{"LeadingZero", R"([{"a":[[01]]}])"},
-        RejectedCase{"NegativeZero", R"([{"a":[[-0]]}])"},
-        RejectedCase{"PlusSign", R"([{"a":[[+1]]}])"},
-        RejectedCase{"Fraction", R"([{"a":[[1.0]]}])"},
-        RejectedCase{"Exponent", R"([{"a":[[1e2]]}])"},
+        RejectedCase{"EmptyText", ""}, RejectedCase{"EmptyArray", "[]"}, RejectedCase{"NullWithWhitespace", " null"},
+        RejectedCase{"Whitespace", R"([{"a": [[1]]}])"}, RejectedCase{"TrailingNewline", "[{\"a\":[[1]]}]\n"},
+        RejectedCase{"ByteOrderMark", "\xEF\xBB\xBF[{\"a\":[[1]]}]"}, RejectedCase{"LeadingZero", R"([{"a":[[01]]}])"},
+        RejectedCase{"NegativeZero", R"([{"a":[[-0]]}])"}, RejectedCase{"PlusSign", R"([{"a":[[+1]]}])"},
+        RejectedCase{"Fraction", R"([{"a":[[1.0]]}])"}, RejectedCase{"Exponent", R"([{"a":[[1e2]]}])"},
         RejectedCase{"ElevenDigits", R"([{"a":[[12345678901]]}])"},
         RejectedCase{"AboveIntMax", R"([{"a":[[2147483648]]}])"},
         RejectedCase{"BelowIntMin", R"([{"a":[[-2147483649]]}])"},
         RejectedCase{"DigitsBeyondAnyWord", R"([{"a":[[)" + std::string(40, '9') + "]]}])"},
-        RejectedCase{"MinusAlone", R"([{"a":[[-]]}])"},
-        RejectedCase{"EscapeInName", R"([{"a\"b":[[1]]}])"},
-        RejectedCase{"NonAsciiName", "[{\"\xC3\xA9\":[[1]]}]"},
-        RejectedCase{"DeleteInName", "[{\"a\x7F\":[[1]]}]"},
-        RejectedCase{"TabInName", "[{\"a\tb\":[[1]]}]"},
-        RejectedCase{"NumberWhereASetBelongs", R"([{"a":[1]}])"},
-        RejectedCase{"SecondMember", R"([{"a":[[1]],"b":[[2]]}])"},
-        RejectedCase{"EmptyObject", "[{}]"},
-        RejectedCase{"RootObject", R"({"x":{"a":[[1]]}})"},
-        RejectedCase{"TrailingCommaInSet", R"([{"a":[[1,]]}])"},
-        RejectedCase{"TrailingCommaInRoot", R"([{"a":[[1]]},])"},
-        RejectedCase{"CutShort", R"([{"a":[[1]]})"},
-        RejectedCase{"CutInsideAnId", R"([{"a":[[12)"},
-        RejectedCase{"SomethingAfter", R"([{"a":[[1]]}]x)"},
+        RejectedCase{"MinusAlone", R"([{"a":[[-]]}])"}, RejectedCase{"EscapeInName", R"([{"a\"b":[[1]]}])"},
+        RejectedCase{"NonAsciiName", "[{\"\xC3\xA9\":[[1]]}]"}, RejectedCase{"DeleteInName", "[{\"a\x7F\":[[1]]}]"},
+        RejectedCase{"TabInName", "[{\"a\tb\":[[1]]}]"}, RejectedCase{"NumberWhereASetBelongs", R"([{"a":[1]}])"},
+        RejectedCase{"SecondMember", R"([{"a":[[1]],"b":[[2]]}])"}, RejectedCase{"EmptyObject", "[{}]"},
+        RejectedCase{"RootObject", R"({"x":{"a":[[1]]}})"}, RejectedCase{"TrailingCommaInSet", R"([{"a":[[1,]]}])"},
+        RejectedCase{"TrailingCommaInRoot", R"([{"a":[[1]]},])"}, RejectedCase{"CutShort", R"([{"a":[[1]]})"},
+        RejectedCase{"CutInsideAnId", R"([{"a":[[12)"}, RejectedCase{"SomethingAfter", R"([{"a":[[1]]}]x)"},
         RejectedCase{"NullElement", R"([{"a":[[1]]},null])"},
-        RejectedCase{"NoClosingBraceOfAnEntry", R"([{"a":[[1]]x])"},
-        RejectedCase{"NullThenMore", "nullnull"}),
+        RejectedCase{"NoClosingBraceOfAnEntry", R"([{"a":[[1]]x])"}, RejectedCase{"NullThenMore", "nullnull"}),
     [](const testing::TestParamInfo<RejectedCase>& info) { return std::string(info.param.name); });
 
 // Maps of every shape, written by the writer itself: each text is taken,
@@ -151,14 +137,15 @@ TEST(FaceDeltaTextFastPath, RecognisesEveryTextTheWriterMakes) {
                 for (int& id : set) {
                     // Any int, with small magnitudes as likely as large ones.
                     const auto bits = static_cast<std::uint32_t>(engine());
-                    const int any = bits < 0x80000000u ? static_cast<int>(bits)
-                                                       : static_cast<int>(bits - 0x80000000u) + INT_MIN;
+                    const int any =
+                        bits < 0x80000000u ? static_cast<int>(bits) : static_cast<int>(bits - 0x80000000u) + INT_MIN;
                     id = below(4) == 0 ? edges[below(sizeof edges / sizeof edges[0])] : any / (1 << below(31));
                 }
             }
             entries.emplace_back(std::move(name), std::move(sets));
         }
-        Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData delta(oxel_test::ToHost(entries));
+        Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData delta(
+            oxel_test::ToHost(entries));
         ExpectRecognised(delta.AsExtensionDataContent().Data().Value(), entries);
         if (testing::Test::HasFailure()) return;
     }

@@ -130,27 +130,33 @@ TEST_P(FaceDeltaWriterEscaping, WritesIdentifiersByTheJsonConventions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Identifiers, FaceDeltaWriterEscaping,
-    testing::Values(
-        EscapeCase{"Plain", "face_12-a.b", "face_12-a.b"},
-        EscapeCase{"QuotationMark", "a\"b", "a\\\"b"},
-        EscapeCase{"Backslash", "a\\b", "a\\\\b"},
-        EscapeCase{"SolidusStaysRaw", "a/b", "a/b"},
-        EscapeCase{"Backspace", "a\bb", "a\\bb"},
-        EscapeCase{"Tab", "a\tb", "a\\tb"},
-        EscapeCase{"LineFeed", "a\nb", "a\\nb"},
-        EscapeCase{"FormFeed", "a\fb", "a\\fb"},
-        EscapeCase{"CarriageReturn", "a\rb", "a\\rb"},
-        EscapeCase{"ControlU0001", "a\x01" "b", "a\\u0001b"},
-        EscapeCase{"VerticalTabHasNoShortForm", "a\vb", "a\\u000bb"},
-        EscapeCase{"ControlU001BLowerCaseHex", "\x1b", "\\u001b"},
-        EscapeCase{"ControlU001F", "\x1f", "\\u001f"},
-        EscapeCase{"DeleteStaysRaw", "a\x7f" "b", "a\x7f" "b"},
-        EscapeCase{"TwoByteStaysRaw", "caf\xC3\xA9", "caf\xC3\xA9"},
-        EscapeCase{"ThreeByteStaysRaw", "\xE2\x82\xAC" "1", "\xE2\x82\xAC" "1"},
-        EscapeCase{"FourByteStaysRaw", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-        EscapeCase{"LastCodePointStaysRaw", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
-        EscapeCase{"U2028StaysRaw", "\xE2\x80\xA8", "\xE2\x80\xA8"},
-        EscapeCase{"MixedEscapes", "\"\\\n\xC3\xA9\t", "\\\"\\\\\\n\xC3\xA9\\t"}),
+    testing::Values(EscapeCase{"Plain", "face_12-a.b", "face_12-a.b"}, EscapeCase{"QuotationMark", "a\"b", "a\\\"b"},
+                    EscapeCase{"Backslash", "a\\b", "a\\\\b"}, EscapeCase{"SolidusStaysRaw", "a/b", "a/b"},
+                    EscapeCase{"Backspace", "a\bb", "a\\bb"}, EscapeCase{"Tab", "a\tb", "a\\tb"},
+                    EscapeCase{"LineFeed", "a\nb", "a\\nb"}, EscapeCase{"FormFeed", "a\fb", "a\\fb"},
+                    EscapeCase{"CarriageReturn", "a\rb", "a\\rb"},
+                    EscapeCase{"ControlU0001",
+                               "a\x01"
+                               "b",
+                               "a\\u0001b"},
+                    EscapeCase{"VerticalTabHasNoShortForm", "a\vb", "a\\u000bb"},
+                    EscapeCase{"ControlU001BLowerCaseHex", "\x1b", "\\u001b"},
+                    EscapeCase{"ControlU001F", "\x1f", "\\u001f"},
+                    EscapeCase{"DeleteStaysRaw",
+                               "a\x7f"
+                               "b",
+                               "a\x7f"
+                               "b"},
+                    EscapeCase{"TwoByteStaysRaw", "caf\xC3\xA9", "caf\xC3\xA9"},
+                    EscapeCase{"ThreeByteStaysRaw",
+                               "\xE2\x82\xAC"
+                               "1",
+                               "\xE2\x82\xAC"
+                               "1"},
+                    EscapeCase{"FourByteStaysRaw", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+                    EscapeCase{"LastCodePointStaysRaw", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+                    EscapeCase{"U2028StaysRaw", "\xE2\x80\xA8", "\xE2\x80\xA8"},
+                    EscapeCase{"MixedEscapes", "\"\\\n\xC3\xA9\t", "\\\"\\\\\\n\xC3\xA9\\t"}),
     [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

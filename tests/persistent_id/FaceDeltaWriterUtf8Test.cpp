@@ -59,17 +59,16 @@ TEST_P(FaceDeltaWriterUtf8, ThrowsTypeError316AndLeavesTheObjectAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Identifiers, FaceDeltaWriterUtf8,
-    testing::Values(
-        InvalidUtf8Case{"InvalidByteFF",
-                        {{"a\xFF", {{1}}}},
-                        "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xFF"},
-        InvalidUtf8Case{"CutTwoByteSequence",
-                        {{"ab\xC3", {}}},
-                        "[json.exception.type_error.316] incomplete UTF-8 string; last byte: 0xC3"},
-        // The index counts within the offending identifier, not the text.
-        InvalidUtf8Case{"InALaterEntry",
-                        {{"good", {{1, 2}}}, {"", {}}, {"xy\xFE", {{3}}}},
-                        "[json.exception.type_error.316] invalid UTF-8 byte at index 2: 0xFE"}),
+    testing::Values(InvalidUtf8Case{"InvalidByteFF",
+                                    {{"a\xFF", {{1}}}},
+                                    "[json.exception.type_error.316] invalid UTF-8 byte at index 1: 0xFF"},
+                    InvalidUtf8Case{"CutTwoByteSequence",
+                                    {{"ab\xC3", {}}},
+                                    "[json.exception.type_error.316] incomplete UTF-8 string; last byte: 0xC3"},
+                    // The index counts within the offending identifier, not the text.
+                    InvalidUtf8Case{"InALaterEntry",
+                                    {{"good", {{1, 2}}}, {"", {}}, {"xy\xFE", {{3}}}},
+                                    "[json.exception.type_error.316] invalid UTF-8 byte at index 2: 0xFE"}),
     [](const testing::TestParamInfo<InvalidUtf8Case>& info) { return std::string(info.param.name); });
 
 TEST(FaceDeltaWriterUtf8, CanBeCaughtAsTheLibrarysBaseException) {

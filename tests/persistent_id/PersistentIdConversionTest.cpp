@@ -36,7 +36,8 @@ class PersistentIdConversion : public testing::TestWithParam<ConversionCase> {};
 // The overload for the form the number is held in, as the parser hands it on.
 int Converted(const json& number) {
     switch (number.type()) {
-        case json::value_t::number_unsigned: return ToPersistentId(std::uint64_t{number.get<json::number_unsigned_t>()});
+        case json::value_t::number_unsigned:
+            return ToPersistentId(std::uint64_t{number.get<json::number_unsigned_t>()});
         case json::value_t::number_integer: return ToPersistentId(std::int64_t{number.get<json::number_integer_t>()});
         case json::value_t::number_float: return ToPersistentId(double{number.get<json::number_float_t>()});
         default: break;
@@ -58,8 +59,7 @@ json Float(double value) { return json(static_cast<json::number_float_t>(value))
 
 INSTANTIATE_TEST_SUITE_P(
     Unsigned, PersistentIdConversion,
-    testing::Values(ConversionCase{"Zero", Unsigned(0), 0},
-                    ConversionCase{"IntMax", Unsigned(0x7FFFFFFFu), kMaxId},
+    testing::Values(ConversionCase{"Zero", Unsigned(0), 0}, ConversionCase{"IntMax", Unsigned(0x7FFFFFFFu), kMaxId},
                     ConversionCase{"SignBitOnly", Unsigned(0x80000000u), kMinId},
                     ConversionCase{"Uint32Max", Unsigned(0xFFFFFFFFu), -1},
                     ConversionCase{"TwoToThe32", Unsigned(0x100000000u), 0},
@@ -69,10 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Signed, PersistentIdConversion,
-    testing::Values(ConversionCase{"Zero", Signed(0), 0},
-                    ConversionCase{"MinusOne", Signed(-1), -1},
-                    ConversionCase{"IntMin", Signed(kMinId), kMinId},
-                    ConversionCase{"IntMax", Signed(kMaxId), kMaxId},
+    testing::Values(ConversionCase{"Zero", Signed(0), 0}, ConversionCase{"MinusOne", Signed(-1), -1},
+                    ConversionCase{"IntMin", Signed(kMinId), kMinId}, ConversionCase{"IntMax", Signed(kMaxId), kMaxId},
                     ConversionCase{"BelowIntMin", Signed(-2147483649LL), kMaxId},
                     ConversionCase{"AboveIntMax", Signed(2147483648LL), kMinId},
                     ConversionCase{"MinusTwoToThe32", Signed(-4294967296LL), 0},
@@ -85,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 // cast; run under -fsanitize=float-cast-overflow to see that none is made.
 INSTANTIATE_TEST_SUITE_P(
     FloatingPoint, PersistentIdConversion,
-    testing::Values(ConversionCase{"Zero", Float(0.0), 0},
-                    ConversionCase{"NegativeZero", Float(-0.0), 0},
+    testing::Values(ConversionCase{"Zero", Float(0.0), 0}, ConversionCase{"NegativeZero", Float(-0.0), 0},
                     ConversionCase{"TruncatesPositive", Float(2.9), 2},
                     ConversionCase{"TruncatesNegative", Float(-2.9), -2},
                     ConversionCase{"IntMaxExactly", Float(2147483647.0), kMaxId},
@@ -96,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{"JustAboveIntMinMinusOne", Float(-2147483648.999), kMinId},
                     ConversionCase{"AboveIntMinTruncated", Float(-2147483647.5), -2147483647},
                     ConversionCase{"IntMinMinusOne", Float(-2147483649.0), kMinId},
-                    ConversionCase{"Large", Float(1e10), kMinId},
-                    ConversionCase{"LargeNegative", Float(-1e10), kMinId},
+                    ConversionCase{"Large", Float(1e10), kMinId}, ConversionCase{"LargeNegative", Float(-1e10), kMinId},
                     ConversionCase{"Max", Float(std::numeric_limits<double>::max()), kMinId},
                     ConversionCase{"Lowest", Float(std::numeric_limits<double>::lowest()), kMinId},
                     ConversionCase{"Infinity", Float(std::numeric_limits<double>::infinity()), kMinId},

@@ -43,8 +43,7 @@ std::vector<ReadCase> ReadCases() {
         {"writer's true text", R"({"m_bPhantom":true})", true, 0},
         {"writer's false text", R"({"m_bPhantom":false})", false, 0},
         {"whitespace everywhere JSON allows it", " \t\r\n{ \"m_bPhantom\"\t:\r\ntrue }\n\t ", true, 0},
-        {"other members of any kind", R"({"a":"\u0000x","b":[null,{"c":-1.5e300}],"m_bPhantom":true,"z":{}})", true,
-         0},
+        {"other members of any kind", R"({"a":"\u0000x","b":[null,{"c":-1.5e300}],"m_bPhantom":true,"z":{}})", true, 0},
         {"integer too big for 64 bits elsewhere", R"({"big":123456789012345678901234567890,"m_bPhantom":true})", true,
          0},
         {"duplicate member, false then true", R"({"m_bPhantom":false,"m_bPhantom":true})", true, 0},
@@ -101,8 +100,8 @@ std::vector<ReadCase> ReadCases() {
         {"another member 128 levels deep", "{\"m_bPhantom\":true,\"deep\":" + NestedArrays(127) + "}", true, 0},
         {"another member 129 levels deep", "{\"m_bPhantom\":true,\"deep\":" + NestedArrays(128) + "}", true, 0},
         {"a million open arrays", Repeated("[", kMillion), false, 1},
-        {"a million nested arrays in another member",
-         "{\"m_bPhantom\":true,\"deep\":" + NestedArrays(kMillion) + "}", true, 0},
+        {"a million nested arrays in another member", "{\"m_bPhantom\":true,\"deep\":" + NestedArrays(kMillion) + "}",
+         true, 0},
         {"a million nested arrays in another member before the flag",
          "{\"deep\":" + NestedArrays(kMillion) + ",\"m_bPhantom\":false}", false, 0},
         {"a million nested objects holding the flag in another member",
@@ -116,7 +115,8 @@ TEST(PhantomObjectExtensionData2, ReadsFlagOrFalseWithOneAssertCallPerFailure) {
         SCOPED_TRACE(c.name);
         const Oxel::ExtensionDataContent record = oxel_test::Record(c.dataText);
         bool phantom = !c.phantom;
-        const auto calls = oxel_test::AssertCallsDuring([&] { phantom = PhantomObjectExtensionData2(record).IsPhantom(); });
+        const auto calls =
+            oxel_test::AssertCallsDuring([&] { phantom = PhantomObjectExtensionData2(record).IsPhantom(); });
         EXPECT_TRUE(oxel_test::AssertCallsAre(calls, c.assertCalls));
         EXPECT_EQ(phantom, c.phantom);
     }

@@ -64,7 +64,8 @@ TEST(PhantomObjectExtensionData2, RoundTripsBothFlagsWithoutAssertCalls) {
         PhantomObjectExtensionData2 written(phantom);
         const Oxel::ExtensionDataContent record = written.AsExtensionDataContent();
         bool read = !phantom;
-        const auto calls = oxel_test::AssertCallsDuring([&] { read = PhantomObjectExtensionData2(record).IsPhantom(); });
+        const auto calls =
+            oxel_test::AssertCallsDuring([&] { read = PhantomObjectExtensionData2(record).IsPhantom(); });
         EXPECT_TRUE(oxel_test::AssertCallsAre(calls, 0));
         EXPECT_EQ(read, phantom);
     }

@@ -30,8 +30,8 @@ namespace {
 
 using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
 using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
-using oxel_test::FailureMode;
 using oxel_reliability::SweepAllocationFailures;
+using oxel_test::FailureMode;
 
 using oxel_test::kFaceDeltaTypeId;
 using oxel_test::kPhantomTypeId;
@@ -71,7 +71,8 @@ class PhantomFlagAllocationFailure : public SweepTest<std::tuple<bool, FailureMo
 TEST_P(PhantomFlagAllocationFailure, ConstructorFromFlagThrowsBadAllocAndLeaksNothing) {
     const bool flag = std::get<0>(GetParam());
     std::optional<PhantomObjectExtensionData2> phantom;
-    Record(SweepAllocationFailures(Mode(), [&] { phantom.emplace(flag); }, [&] { EXPECT_FALSE(phantom); }));
+    Record(SweepAllocationFailures(
+        Mode(), [&] { phantom.emplace(flag); }, [&] { EXPECT_FALSE(phantom); }));
     ASSERT_TRUE(phantom);
     EXPECT_EQ(phantom->IsPhantom(), flag);
 }
@@ -127,14 +128,14 @@ TEST_P(PhantomReaderAllocationFailure, ReaderThrowsBadAllocAndLeaksNothing) {
     const PhantomText& text = std::get<0>(GetParam());
     const Oxel::ExtensionDataContent record = oxel_test::Record(text.text);
     std::optional<PhantomObjectExtensionData2> phantom;
-    Record(SweepAllocationFailures(Mode(), [&] { phantom.emplace(record); }, [&] { EXPECT_FALSE(phantom); }));
+    Record(SweepAllocationFailures(
+        Mode(), [&] { phantom.emplace(record); }, [&] { EXPECT_FALSE(phantom); }));
     ASSERT_TRUE(phantom);
     EXPECT_EQ(phantom->IsPhantom(), text.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PhantomReaderAllocationFailure,
-                         ::testing::Combine(::testing::ValuesIn(kPhantomTexts), kModes),
-                         CaseAndModeName());
+                         ::testing::Combine(::testing::ValuesIn(kPhantomTexts), kModes), CaseAndModeName());
 
 // ---- Face delta ---------------------------------------------------------
 
@@ -157,7 +158,8 @@ TEST_P(FaceDeltaValueAllocationFailure, ConstructorFromMapThrowsBadAllocAndLeaks
     const oxel_test::Entries& entries = std::get<0>(GetParam()).entries;
     const Oxel::EditableDataIdToPersistentIdMap map = oxel_test::ToHost(entries);
     std::optional<FaceDeltaDataIdToPersistentIdMapExtensionData> delta;
-    Record(SweepAllocationFailures(Mode(), [&] { delta.emplace(map); }, [&] { EXPECT_FALSE(delta); }));
+    Record(SweepAllocationFailures(
+        Mode(), [&] { delta.emplace(map); }, [&] { EXPECT_FALSE(delta); }));
     ASSERT_TRUE(delta);
     EXPECT_EQ(oxel_test::FromHost(delta->FaceDataIdToPersistentIdMap()), entries);
 }
@@ -183,14 +185,14 @@ TEST_P(FaceDeltaValueAllocationFailure, ReaderOfWrittenTextThrowsBadAllocAndLeak
     const oxel_test::Entries& entries = std::get<0>(GetParam()).entries;
     const Oxel::ExtensionDataContent record = oxel_test::Record(oxel_reliability::WrittenText(entries));
     std::optional<FaceDeltaDataIdToPersistentIdMapExtensionData> delta;
-    Record(SweepAllocationFailures(Mode(), [&] { delta.emplace(record); }, [&] { EXPECT_FALSE(delta); }));
+    Record(SweepAllocationFailures(
+        Mode(), [&] { delta.emplace(record); }, [&] { EXPECT_FALSE(delta); }));
     ASSERT_TRUE(delta);
     EXPECT_EQ(oxel_test::FromHost(delta->FaceDataIdToPersistentIdMap()), entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FaceDeltaValueAllocationFailure,
-                         ::testing::Combine(::testing::ValuesIn(kFaceDeltaValues), kModes),
-                         CaseAndModeName());
+                         ::testing::Combine(::testing::ValuesIn(kFaceDeltaValues), kModes), CaseAndModeName());
 
 struct FaceDeltaText {
     const char* name;
@@ -201,15 +203,17 @@ struct FaceDeltaText {
 void PrintTo(const FaceDeltaText& text, std::ostream* out) { *out << text.name; }
 
 const FaceDeltaText kFaceDeltaTexts[] = {
-    {"RootObjectOfEntries", R"({"b":{"key-two-long-enough-for-the-heap":[[3]]},"a":{"k1":[[1,2],[]],"k0":[[0]]}})",
+    {"RootObjectOfEntries",
+     R"({"b":{"key-two-long-enough-for-the-heap":[[3]]},"a":{"k1":[[1,2],[]],"k0":[[0]]}})",
      {{"k0", {{0}, {1, 2}, {}}}, {"key-two-long-enough-for-the-heap", {{3}}}}},
-    {"DuplicateIdentifiersAndMembers", R"([{"k":[[1]],"k":[[2],[3]]},{"k":{"x":[4],"x":[5,6]}}])",
-     {{"k", {{5, 6}}}}},
+    {"DuplicateIdentifiersAndMembers", R"([{"k":[[1]],"k":[[2],[3]]},{"k":{"x":[4],"x":[5,6]}}])", {{"k", {{5, 6}}}}},
     {"SkippedAndEndingElements", R"([[1,2],{"k":[["s",1,2.9,null]]},7,{"never":[[1]]}])", {{"k", {{1, 2}}}}},
-    {"TruncatedLargerText", [] {
+    {"TruncatedLargerText",
+     [] {
          const std::string text = oxel_reliability::WrittenText(oxel_reliability::LargerEntries());
          return text.substr(0, text.size() / 2);
-     }(), {}},
+     }(),
+     {}},
     {"InvalidUtf8Identifier", "[{\"k\":[[1]]},{\"\xC3\x28\":[[2]]}]", {}},
     {"DeepCandidate", "[{\"k\":[" + std::string(1000, '[') + std::string(1000, ']') + "]}]", {{"k", {{}}}}},
 };
@@ -220,14 +224,14 @@ TEST_P(FaceDeltaReaderAllocationFailure, ReaderThrowsBadAllocAndLeaksNothing) {
     const FaceDeltaText& text = std::get<0>(GetParam());
     const Oxel::ExtensionDataContent record = oxel_test::Record(text.text);
     std::optional<FaceDeltaDataIdToPersistentIdMapExtensionData> delta;
-    Record(SweepAllocationFailures(Mode(), [&] { delta.emplace(record); }, [&] { EXPECT_FALSE(delta); }));
+    Record(SweepAllocationFailures(
+        Mode(), [&] { delta.emplace(record); }, [&] { EXPECT_FALSE(delta); }));
     ASSERT_TRUE(delta);
     EXPECT_EQ(oxel_test::FromHost(delta->FaceDataIdToPersistentIdMap()), text.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FaceDeltaReaderAllocationFailure,
-                         ::testing::Combine(::testing::ValuesIn(kFaceDeltaTexts), kModes),
-                         CaseAndModeName());
+                         ::testing::Combine(::testing::ValuesIn(kFaceDeltaTexts), kModes), CaseAndModeName());
 
 // The writer's one error of its own must survive memory pressure as well:
 // either the type error, complete with its message, or std::bad_alloc.

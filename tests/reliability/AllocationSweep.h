@@ -43,8 +43,7 @@ std::size_t SweepAllocationFailures(oxel_test::FailureMode mode, Attempt&& attem
             EXPECT_FALSE(badAlloc) << "std::bad_alloc without an injected failure";
             return k - 1;
         }
-        EXPECT_TRUE(badAlloc) << "allocation " << k << " failed (" << mode
-                              << "), but the operation returned normally";
+        EXPECT_TRUE(badAlloc) << "allocation " << k << " failed (" << mode << "), but the operation returned normally";
         EXPECT_EQ(oxel_test::LiveAllocations(), liveBefore) << "allocation " << k << " failed (" << mode << ")";
         afterFailure();
         if (::testing::Test::HasFailure()) return k;

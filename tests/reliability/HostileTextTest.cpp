@@ -69,30 +69,64 @@ const HostileText kHostileTexts[] = {
     {"MillionDeepArraysTruncated", [] { return std::string(kMillion, '['); }, false, 1, {}, 1},
     // Element "a" whose set list and set are objects: the candidate below
     // them is an object, skipped.
-    {"MillionDeepObjects", [] { return Repeated(R"({"a":)", kMillion) + "1" + std::string(kMillion, '}'); }, false, 1,
-     {{"a", {{}}}}, 1},
+    {"MillionDeepObjects",
+     [] { return Repeated(R"({"a":)", kMillion) + "1" + std::string(kMillion, '}'); },
+     false,
+     1,
+     {{"a", {{}}}},
+     1},
     {"MillionDeepObjectsTruncated", [] { return Repeated(R"({"a":)", kMillion); }, false, 1, {}, 1},
-    {"MillionDeepArraysAndObjectsAlternating", [] { return Repeated(R"([{"a":)", kMillion) + "1" + Repeated("}]", kMillion); },
-     false, 1, {{"a", {{}}}}, 1},
-    {"MillionDeepInsideAValidEntry", [] { return R"([{"a":[[1,)" + MillionDeepArrays() + "]]}]"; }, false, 1,
-     {{"a", {{1}}}}, 1},
+    {"MillionDeepArraysAndObjectsAlternating",
+     [] { return Repeated(R"([{"a":)", kMillion) + "1" + Repeated("}]", kMillion); },
+     false,
+     1,
+     {{"a", {{}}}},
+     1},
+    {"MillionDeepInsideAValidEntry",
+     [] { return R"([{"a":[[1,)" + MillionDeepArrays() + "]]}]"; },
+     false,
+     1,
+     {{"a", {{1}}}},
+     1},
     // Other members of the flag's object are passed over however deep; the
     // face delta reader ends at the flag, which comes first by name.
-    {"FlagBeforeMillionDeepMember", [] { return R"({"m_bPhantom":true,"x":)" + MillionDeepArrays() + "}"; }, true, 0,
-     {}, 1},
+    {"FlagBeforeMillionDeepMember",
+     [] { return R"({"m_bPhantom":true,"x":)" + MillionDeepArrays() + "}"; },
+     true,
+     0,
+     {},
+     1},
     {"FlagAfterMillionDeepObjects",
-     [] { return R"({"x":)" + Repeated(R"({"a":)", kMillion) + "1" + std::string(kMillion, '}') + R"(,"m_bPhantom":true})"; },
-     true, 0, {}, 1},
-    {"EntryBeforeMillionDeepElement", [] { return R"([{"k":[[1]]},)" + MillionDeepArrays() + "]"; }, false, 1,
-     {{"k", {{1}}}}, 1},
+     [] {
+         return R"({"x":)" + Repeated(R"({"a":)", kMillion) + "1" + std::string(kMillion, '}') +
+                R"(,"m_bPhantom":true})";
+     },
+     true,
+     0,
+     {},
+     1},
+    {"EntryBeforeMillionDeepElement",
+     [] { return R"([{"k":[[1]]},)" + MillionDeepArrays() + "]"; },
+     false,
+     1,
+     {{"k", {{1}}}},
+     1},
     {"NestedEntryBeforeFlag128Deep", [] { return NestedEntryBeforeFlag(128); }, true, 0, {{"k", {{}}}}, 2},
     {"NestedEntryBeforeFlag129Deep", [] { return NestedEntryBeforeFlag(129); }, true, 0, {{"k", {{}}}}, 2},
     {"NestedEntryBeforeFlagMillionDeep", [] { return NestedEntryBeforeFlag(kMillion); }, true, 0, {{"k", {{}}}}, 2},
     {"HundredMegabyteString", [] { return "\"" + std::string(kHundredMegabytes, 's') + "\""; }, false, 1, {}, 1},
     {"FlagBesideHundredMegabyteString",
-     [] { return R"({"m_bPhantom":true,"s":")" + std::string(kHundredMegabytes, 's') + "\"}"; }, true, 0, {}, 1},
-    {"MegabyteIdentifier", [] { return "[{\"" + MegabyteOfUtf8() + "\":[[1,2]]}]"; }, false, 1,
-     {{MegabyteOfUtf8(), {{1, 2}}}}, 0},
+     [] { return R"({"m_bPhantom":true,"s":")" + std::string(kHundredMegabytes, 's') + "\"}"; },
+     true,
+     0,
+     {},
+     1},
+    {"MegabyteIdentifier",
+     [] { return "[{\"" + MegabyteOfUtf8() + "\":[[1,2]]}]"; },
+     false,
+     1,
+     {{MegabyteOfUtf8(), {{1, 2}}}},
+     0},
 };
 
 // Texts are made once and kept: the large ones cost more to make than to read.
@@ -185,7 +219,7 @@ TEST_P(MegabyteIdentifier, WriterRejectsItsLastByteWhenThatIsNoUtf8) {
         } catch (const nlohmann::json::type_error& error) {
             EXPECT_EQ(error.id, 316);
             EXPECT_EQ(std::string(error.what()), "[json.exception.type_error.316] invalid UTF-8 byte at index " +
-                                                      std::to_string(kMegabyte) + ": 0xFF");
+                                                     std::to_string(kMegabyte) + ": 0xFF");
         }
     });
 }

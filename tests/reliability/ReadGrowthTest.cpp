@@ -66,7 +66,8 @@ std::string DescendingName(std::size_t i, std::size_t n) {
     return std::string(8 - digits.size(), '0') + digits;
 }
 
-std::string ReversedMembers(const std::string& open, std::size_t n, const std::string& value, const std::string& close) {
+std::string ReversedMembers(const std::string& open, std::size_t n, const std::string& value,
+                            const std::string& close) {
     std::string text = open;
     for (std::size_t i = 0; i < n; ++i) text += (i == 0 ? "\"" : ",\"") + DescendingName(i, n) + "\":" + value;
     return text + close;
@@ -93,8 +94,8 @@ const HostileShape kShapes[] = {
     {"LongName", [](std::size_t n) { return "[{\"" + std::string(64 * n, 'k') + "\":[[1]]}]"; }, 1000},
     {"LongEscapedName", [](std::size_t n) { return "[{\"" + Repeated("\\n\\u0000", n) + "\":[[1]]}]"; }, 5000},
     // Second members of one element, all of one name, each replacing the last.
-    {"SecondMembersOfOneElement",
-     [](std::size_t n) { return Array("[{\"a\":[[1]]", ",\"b\":[[\"s\"]]", n, "}]"); }, 5000},
+    {"SecondMembersOfOneElement", [](std::size_t n) { return Array("[{\"a\":[[1]]", ",\"b\":[[\"s\"]]", n, "}]"); },
+     5000},
     {"RepeatedNamesOfARootObject", [](std::size_t n) { return Array("{", ",\"a\":{\"k\":[[1]]}", n, "}"); }, 4000},
     // Objects to put into name order, at every level.
     {"ReversedRootObject", [](std::size_t n) { return ReversedMembers("{", n, "{\"k\":[[1]]}", "}"); }, 2500},
@@ -105,8 +106,8 @@ const HostileShape kShapes[] = {
      [](std::size_t n) { return Array("[", ",{\"a\":{\"2\":[2],\"1\":[1],\"0\":[0]}}", n, "]"); }, 2000},
     // Nesting: inside a skipped element, below a candidate, and open to the end.
     {"DeepSkippedElement", [](std::size_t n) { return "[" + std::string(n, '[') + std::string(n, ']') + "]"; }, 40000},
-    {"DeepCandidate",
-     [](std::size_t n) { return "[{\"a\":[[" + std::string(n, '[') + std::string(n, ']') + "]]}]"; }, 40000},
+    {"DeepCandidate", [](std::size_t n) { return "[{\"a\":[[" + std::string(n, '[') + std::string(n, ']') + "]]}]"; },
+     40000},
     {"DeepObjects", [](std::size_t n) { return Repeated("{\"a\":", n) + "1" + std::string(n, '}'); }, 15000},
     {"DeepAndUnclosed", [](std::size_t n) { return "[{\"a\":[[1]]}," + std::string(n, '['); }, 80000},
     // What the reading ends at, again and again, in a root object, where
@@ -188,7 +189,8 @@ TEST_P(ReadGrowth, SmallReadsStayWithinTheirTransientBound) {
     for (const std::size_t n : {1, 4, 16}) {
         const std::string text = shape.text(n);
         const std::size_t transient = TransientHeapOfReading(text);
-        EXPECT_LE(static_cast<double>(transient), kTransientPerTextByte * static_cast<double>(text.size()) + kTransientSlack)
+        EXPECT_LE(static_cast<double>(transient),
+                  kTransientPerTextByte * static_cast<double>(text.size()) + kTransientSlack)
             << transient << " bytes for a text of " << text.size() << ", n = " << n;
     }
 }
@@ -202,7 +204,8 @@ std::string WrittenRecordOf(std::size_t count) {
         name.resize(24, 'x');
         oxel_test::SetList sets(1 + i % 4);
         for (std::size_t j = 0; j < sets.size(); ++j) {
-            for (std::size_t k = 0; k <= (i + j) % 8; ++k) sets[j].push_back(static_cast<int>((i * 131 + k * 7) % 99999999));
+            for (std::size_t k = 0; k <= (i + j) % 8; ++k)
+                sets[j].push_back(static_cast<int>((i * 131 + k * 7) % 99999999));
         }
         entries.emplace_back(name, sets);
     }
@@ -215,14 +218,17 @@ class WrittenRecordRead : public CountedHeap<std::size_t> {};
 TEST_P(WrittenRecordRead, StaysWithinItsTransientBound) {
     const std::string text = WrittenRecordOf(GetParam());
     const std::size_t transient = TransientHeapOfReading(text);
-    EXPECT_LE(static_cast<double>(transient), kTransientPerTextByte * static_cast<double>(text.size()) + kTransientSlack)
+    EXPECT_LE(static_cast<double>(transient),
+              kTransientPerTextByte * static_cast<double>(text.size()) + kTransientSlack)
         << transient << " bytes for a text of " << text.size();
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, WrittenRecordRead, ::testing::Values(1, 2, 4, 16, 64));
 
 INSTANTIATE_TEST_SUITE_P(HostileShapes, ReadGrowth, ::testing::ValuesIn(kShapes),
-                         [](const ::testing::TestParamInfo<HostileShape>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<HostileShape>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // After an element that ends the reading, a root array's later elements
 // are still parsed (the whole text must be JSON), but nothing of them is
@@ -259,12 +265,14 @@ TEST_P(ReadAfterTheEnd, CostsNothingButTheTextsCopy) {
     const std::size_t longerCopy = large.size() - small.size();
     constexpr std::size_t kRoundingOfTheCopy = 64;
     EXPECT_LE(at4N.bytes, atN.bytes + longerCopy + kRoundingOfTheCopy)
-        << "allocated " << atN.bytes << " bytes at n, " << at4N.bytes << " at 4n, texts of " << small.size()
-        << " and " << large.size() << " bytes";
+        << "allocated " << atN.bytes << " bytes at n, " << at4N.bytes << " at 4n, texts of " << small.size() << " and "
+        << large.size() << " bytes";
     EXPECT_EQ(at4N.allocations, atN.allocations);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, ReadAfterTheEnd, ::testing::ValuesIn(kAfterTheEnd),
-                         [](const ::testing::TestParamInfo<AfterTheEnd>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<AfterTheEnd>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

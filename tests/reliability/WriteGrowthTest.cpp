@@ -60,11 +60,26 @@ const WriteDimension kDimensions[] = {
          return entries;
      },
      5000},
-    {"IdentifiersInASet", [](std::size_t n) { return Entries{{"f", {oxel_test::Set(n, -1234567)}}}; }, 30000},
-    {"SetsOfAnEntry", [](std::size_t n) { return Entries{{"f", oxel_test::SetList(n, oxel_test::Set{7})}}; }, 60000},
-    {"NameLength", [](std::size_t n) { return Entries{{std::string(n, 'n'), {{1}}}}; }, 250000},
-    {"EscapedNameLength", [](std::size_t n) { return Entries{{std::string(n, '\n'), {{1}}}}; }, 120000,
-     kEscapedPeakPerTextByte},
+    {"IdentifiersInASet",
+     [](std::size_t n) {
+         return Entries{{"f", {oxel_test::Set(n, -1234567)}}};
+     },
+     30000},
+    {"SetsOfAnEntry",
+     [](std::size_t n) {
+         return Entries{{"f", oxel_test::SetList(n, oxel_test::Set{7})}};
+     },
+     60000},
+    {"NameLength",
+     [](std::size_t n) {
+         return Entries{{std::string(n, 'n'), {{1}}}};
+     },
+     250000},
+    {"EscapedNameLength",
+     [](std::size_t n) {
+         return Entries{{std::string(n, '\n'), {{1}}}};
+     },
+     120000, kEscapedPeakPerTextByte},
 };
 
 class WriteGrowth : public ::testing::TestWithParam<WriteDimension> {
@@ -129,6 +144,8 @@ TEST_P(WriteGrowth, AllocationsStayLogarithmicAndThePeakAboutTwiceTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dimensions, WriteGrowth, ::testing::ValuesIn(kDimensions),
-                         [](const ::testing::TestParamInfo<WriteDimension>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<WriteDimension>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -84,7 +84,8 @@ void ExpectTheReadersCalls(const std::string& text) {
 TEST(CheckProperty, MarksTheReadersSwitchCallsAndCopiesTheNotesForEverySeed) {
     std::size_t seeds = 0;
     for (const char* target : {"face_delta_reader", "phantom_reader"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(OXEL_FUZZ_CORPUS_DIR) + "/" + target)) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(OXEL_FUZZ_CORPUS_DIR) + "/" + target)) {
             std::ifstream file(entry.path(), std::ios::binary);
             const std::string text(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>{});
             ExpectTheReadersCalls(text);

@@ -14,8 +14,8 @@
 
 namespace {
 
-using tool_test::Outcome;
 using tool_test::Invoke;
+using tool_test::Outcome;
 
 struct CheckCase {
     const char* name;
@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "error while parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"\\xFF' (byte "
                   "10): nothing is read\n0 entries read, 1 departure\n"},
         CheckCase{"Whitespace", " [{\"a\" : [[1]]}]\n\n", FormOnly("whitespace", "1 entry read")},
-        CheckCase{"EmptyArray", "[]", FormOnly("[] for the empty map, which the writer writes as null", "0 entries read")},
+        CheckCase{"EmptyArray", "[]",
+                  FormOnly("[] for the empty map, which the writer writes as null", "0 entries read")},
         CheckCase{"ByteOrderMark", "\xEF\xBB\xBF[{\"a\":[[1]]}]", FormOnly("a UTF-8 byte order mark", "1 entry read")},
         CheckCase{"EscapesTheWriterDoesNotUse", R"([{"\u00e9\/":[]}])",
                   FormOnly("escapes in strings that the writer writes otherwise", "1 entry read")},
@@ -164,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"SetListObject", R"([{"a":{"y":[2],"x":[1]}}])",
                   "/0/a: an object where a set list belongs: its member values are read as the sets, in name "
                   "order\n1 entry read, 1 departure\n"},
-        CheckCase{"SetListNull", R"([{"a":null}])", "/0/a: null where a set list belongs: no sets\n1 entry read, 1 departure\n"},
+        CheckCase{"SetListNull", R"([{"a":null}])",
+                  "/0/a: null where a set list belongs: no sets\n1 entry read, 1 departure\n"},
         CheckCase{"SetListString", R"([{"a":"s"}])",
                   "* /0/a: a string where a set list belongs: read as one empty set\n1 entry read, 1 departure\n"},
         CheckCase{"SetNull", R"([{"a":[null,[1]]}])",
@@ -196,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "reads false\nflag read: false, 1 departure\n"},
         CheckCase{"RootNotObject", "[true]",
                   "* (root): an array where the object belongs: the flag reads false\nflag read: false, 1 departure\n"},
-        CheckCase{"FlagMissing", "{}", "* (root): no \"m_bPhantom\" member: the flag reads false\nflag read: false, 1 departure\n"},
+        CheckCase{"FlagMissing", "{}",
+                  "* (root): no \"m_bPhantom\" member: the flag reads false\nflag read: false, 1 departure\n"},
         CheckCase{"FlagNotBoolean", R"({"m_bPhantom":"true"})",
                   "* /m_bPhantom: a string where the flag belongs: the flag reads false\nflag read: false, 1 "
                   "departure\n"},
@@ -227,8 +230,8 @@ TEST(Check, GivesEachFileABlockAndTheWorstStatus) {
               (Outcome{3,
                        tool_test::WithFolders("@samples/phantom.json:\n") +
                            "flag read: true, no departures: exactly the writer's own form\n"
-                       "standard input:\n* (root): an array where the object belongs: the flag reads false\n"
-                       "flag read: false, 1 departure\n",
+                           "standard input:\n* (root): an array where the object belongs: the flag reads false\n"
+                           "flag read: false, 1 departure\n",
                        ""}));
     EXPECT_EQ(Invoke({"check", "phantom", "-", "no-such-file.json"}, "[]").status, 1);
 }

@@ -38,7 +38,10 @@ TEST(QuoteIdentifier, EscapesQuotesBackslashesAndControlCharactersOnly) {
         {R"(C:\dir)", R"("C:\\dir")"},
         {"\n\r\t", R"("\n\r\t")"},
         {"\x01\x08\x0C\x1F\x7F", R"("\x01\x08\x0C\x1F\x7F")"},
-        {"Fl\xC3\xA4" "che \xE2\x82\xAC", "\"Fl\xC3\xA4" "che \xE2\x82\xAC\""},
+        {"Fl\xC3\xA4"
+         "che \xE2\x82\xAC",
+         "\"Fl\xC3\xA4"
+         "che \xE2\x82\xAC\""},
         {"~ !#", R"("~ !#")"},
     };
     for (const QuoteCase& c : cases) {
@@ -115,8 +118,9 @@ TEST(ParseFaceDelta, RejectsMalformedSetsWithTheirLine) {
 
 TEST(ParseFaceDelta, AcceptsBlanksBetweenTokensAndBlankLines) {
     const Entries expected = {{"a", {{1, 2}, {}}}, {"b c", {}}, {"", {{-2147483648, 2147483647}}}};
-    EXPECT_EQ(oxel_test::FromHost(ParseFaceDelta("\n  \"a\"[1  2]\t[ ]\r\n\n\"b c\"   \r\n\"\" [-2147483648 2147483647]")),
-              expected);
+    EXPECT_EQ(
+        oxel_test::FromHost(ParseFaceDelta("\n  \"a\"[1  2]\t[ ]\r\n\n\"b c\"   \r\n\"\" [-2147483648 2147483647]")),
+        expected);
 }
 
 TEST(FormatFaceDelta, PrintsOneLinePerEntryInIndexOrder) {

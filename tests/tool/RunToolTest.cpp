@@ -13,22 +13,23 @@
 #include <fstream>
 #include <iterator>
 #include <new>
-#include <streambuf>
 #include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 namespace {
 
-using tool_test::Outcome;
 using tool_test::Invoke;
+using tool_test::Outcome;
 
 const std::string kUsageHint = "Run 'oxel-extension-data --help' for usage.\n";
 
 // The system's own words for an error, as every message gives them.
 std::string Reason(int error) { return std::strerror(error); }
 const std::string kSamplePrinted =
-    "\"f1\" [5 -7] []\n\"f2\"\n\"top \\\"lid\\\"\" [1 2 3] [-2147483648 2147483647]\n\"Fl\xC3\xA4" "che\\tA\" [42]\n";
+    "\"f1\" [5 -7] []\n\"f2\"\n\"top \\\"lid\\\"\" [1 2 3] [-2147483648 2147483647]\n\"Fl\xC3\xA4"
+    "che\\tA\" [42]\n";
 
 std::string FileText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -59,28 +60,42 @@ INSTANTIATE_TEST_SUITE_P(
     Read, Tool,
     testing::Values(
         ToolCase{"FaceDeltaSample", {"read", "face-delta", "@samples/face-delta.json"}, "", {0, kSamplePrinted, ""}},
-        ToolCase{"EveryKindOfIdentifier", {"read", "face-delta", "@data/identifiers.json"}, "",
+        ToolCase{"EveryKindOfIdentifier",
+                 {"read", "face-delta", "@data/identifiers.json"},
+                 "",
                  {0,
                   "\"\" [0]\n\"a\\\"b\\\\c\"\n\"tab\\tnl\\ncr\\r\\x01\\x1F\\x7F\\x08\\x0C\" [1 -1]\n"
-                  "\"space and Fl\xC3\xA4" "che \xE2\x82\xAC \xF0\x9F\x98\x80\" []\n",
+                  "\"space and Fl\xC3\xA4"
+                  "che \xE2\x82\xAC \xF0\x9F\x98\x80\" []\n",
                   ""}},
-        ToolCase{"StandardInputWithoutFile", {"read", "face-delta"}, R"([{"f1":[[5,-7],[]]},{"f2":[]}])",
+        ToolCase{"StandardInputWithoutFile",
+                 {"read", "face-delta"},
+                 R"([{"f1":[[5,-7],[]]},{"f2":[]}])",
                  {0, "\"f1\" [5 -7] []\n\"f2\"\n", ""}},
         ToolCase{"StandardInputForDash", {"read", "face-delta", "-"}, R"({"b":{"f1":[[1]]}})", {0, "\"f1\" [1]\n", ""}},
-        ToolCase{"EntriesKeptBeforeAMalformedElement", {"read", "face-delta"}, R"([{"a":[[1]]},7,{"b":[]}])",
+        ToolCase{"EntriesKeptBeforeAMalformedElement",
+                 {"read", "face-delta"},
+                 R"([{"a":[[1]]},7,{"b":[]}])",
                  {0, "\"a\" [1]\n", ""}},
         ToolCase{"NothingForTextThatIsNoJson", {"read", "face-delta"}, "not json", {0, "", ""}},
         ToolCase{"PhantomSample", {"read", "phantom", "@samples/phantom.json"}, "", {0, "true\n", ""}},
         ToolCase{"FalseForAFlagThatIsNoBoolean", {"read", "phantom"}, R"({"m_bPhantom":1})", {0, "false\n", ""}},
-        ToolCase{"JsonGivesTheWritersForm", {"read", "face-delta", "--json"}, " {\"x\": {\"b\":[ [1,2.5] ]}} \n",
+        ToolCase{"JsonGivesTheWritersForm",
+                 {"read", "face-delta", "--json"},
+                 " {\"x\": {\"b\":[ [1,2.5] ]}} \n",
                  {0, "[{\"b\":[[1,2]]}]\n", ""}},
         ToolCase{"JsonOfAnEmptyMapIsNull", {"--json", "read", "face-delta"}, "[]", {0, "null\n", ""}},
-        ToolCase{"JsonOfAPhantomFlag", {"read", "--json", "phantom"}, R"({ "m_bPhantom" : true })",
+        ToolCase{"JsonOfAPhantomFlag",
+                 {"read", "--json", "phantom"},
+                 R"({ "m_bPhantom" : true })",
                  {0, "{\"m_bPhantom\":true}\n", ""}},
         ToolCase{"SeveralFilesEachHeadedByItsName",
-                 {"read", "phantom", "@samples/phantom.json", "-", "@samples/face-delta.json"}, "false",
+                 {"read", "phantom", "@samples/phantom.json", "-", "@samples/face-delta.json"},
+                 "false",
                  {0, "@samples/phantom.json:\ntrue\nstandard input:\nfalse\n@samples/face-delta.json:\nfalse\n", ""}},
-        ToolCase{"ANulByteEndsTheText", {"read", "phantom"}, std::string("{\"m_bPhantom\":true}\0x", 21),
+        ToolCase{"ANulByteEndsTheText",
+                 {"read", "phantom"},
+                 std::string("{\"m_bPhantom\":true}\0x", 21),
                  {0, "true\n",
                   "oxel-extension-data: standard input: byte 20: the text ends at a NUL byte: the rest is not "
                   "read\n"}},
@@ -90,16 +105,25 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Write, Tool,
     testing::Values(
-        ToolCase{"FaceDeltaOfThePrintedMap", {"write", "face-delta"}, "\"f1\" [5 -7] []\n\"f2\"\n",
+        ToolCase{"FaceDeltaOfThePrintedMap",
+                 {"write", "face-delta"},
+                 "\"f1\" [5 -7] []\n\"f2\"\n",
                  {0, "[{\"f1\":[[5,-7],[]]},{\"f2\":[]}]\n", ""}},
         ToolCase{"NullForNoEntries", {"write", "face-delta"}, "", {0, "null\n", ""}},
         ToolCase{"PhantomTrue", {"write", "phantom", "true"}, "", {0, "{\"m_bPhantom\":true}\n", ""}},
         ToolCase{"PhantomFalse", {"write", "phantom", "false"}, "", {0, "{\"m_bPhantom\":false}\n", ""}},
-        ToolCase{"BadPrintedFormNamesTheFileAndLine", {"write", "face-delta", "@data/bad-printed-form.txt"}, "",
+        ToolCase{"BadPrintedFormNamesTheFileAndLine",
+                 {"write", "face-delta", "@data/bad-printed-form.txt"},
+                 "",
                  {1, "", "oxel-extension-data: @data/bad-printed-form.txt: line 2: a set is not closed by ']'\n"}},
-        ToolCase{"BadPrintedFormOnStandardInput", {"write", "face-delta"}, "f1 [1]\n",
-                 {1, "", "oxel-extension-data: standard input: line 1: expected '\"' to open the face data identifier\n"}},
-        ToolCase{"WritersUtf8ErrorNamesTheIdentifiersLine", {"write", "face-delta"}, "\"ok\" [1]\n\n\"\\xFF\" [2]\n",
+        ToolCase{
+            "BadPrintedFormOnStandardInput",
+            {"write", "face-delta"},
+            "f1 [1]\n",
+            {1, "", "oxel-extension-data: standard input: line 1: expected '\"' to open the face data identifier\n"}},
+        ToolCase{"WritersUtf8ErrorNamesTheIdentifiersLine",
+                 {"write", "face-delta"},
+                 "\"ok\" [1]\n\n\"\\xFF\" [2]\n",
                  {1, "",
                   "oxel-extension-data: standard input: line 3: the library's writer refused the map: "
                   "[json.exception.type_error.316] invalid UTF-8 byte at index 0: 0xFF\n"}}),
@@ -108,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Commands, Tool,
     testing::Values(
-        ToolCase{"TypeIds", {"type-ids"}, "",
+        ToolCase{"TypeIds",
+                 {"type-ids"},
+                 "",
                  {0,
                   "26C45EC8-C6DA-4836-90A9-C50421B25686 stamped kExtensionData_PhantomObject2\n"
                   "DF592103-ECD0-4312-A2CC-2E527358641E stamped kExtensionData_FaceDeltaDataIdToPersistentIdMap\n"
@@ -117,49 +143,83 @@ INSTANTIATE_TEST_SUITE_P(
                   "C5CF904D-D9EE-4B17-9FFD-189E196C0945 published "
                   "FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId()\n",
                   ""}},
-        ToolCase{"Version", {"--version"}, "",
-                 {0,
-                  std::string("oxel-extension-data 1.0.0\ncarries the library's code of oxel_processor_extension_data 1.0.0 "
-                              "(its figures are this copy's, not an installed library's)\nnlohmann json ") +
-                      std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." + std::to_string(NLOHMANN_JSON_VERSION_MINOR) +
-                      "." + std::to_string(NLOHMANN_JSON_VERSION_PATCH) + "\n",
-                  ""}},
-        ToolCase{"OptionsEndAtDoubleDash", {"read", "phantom", "--", "--json"}, "",
+        ToolCase{
+            "Version",
+            {"--version"},
+            "",
+            {0,
+             std::string("oxel-extension-data 1.0.0\ncarries the library's code of oxel_processor_extension_data 1.0.0 "
+                         "(its figures are this copy's, not an installed library's)\nnlohmann json ") +
+                 std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." + std::to_string(NLOHMANN_JSON_VERSION_MINOR) + "." +
+                 std::to_string(NLOHMANN_JSON_VERSION_PATCH) + "\n",
+             ""}},
+        ToolCase{"OptionsEndAtDoubleDash",
+                 {"read", "phantom", "--", "--json"},
+                 "",
                  {1, "", "oxel-extension-data: cannot read '--json': " + Reason(ENOENT) + "\n"}}),
     RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, Tool,
     testing::Values(
-        ToolCase{"NoSuchFile", {"read", "phantom", "no-such-file.json"}, "",
+        ToolCase{"NoSuchFile",
+                 {"read", "phantom", "no-such-file.json"},
+                 "",
                  {1, "", "oxel-extension-data: cannot read 'no-such-file.json': " + Reason(ENOENT) + "\n"}},
-        ToolCase{"NoSuchFolder", {"check", "phantom", "no-such-folder/a.json"}, "",
+        ToolCase{"NoSuchFolder",
+                 {"check", "phantom", "no-such-folder/a.json"},
+                 "",
                  {1, "", "oxel-extension-data: cannot read 'no-such-folder/a.json': " + Reason(ENOENT) + "\n"}},
-        ToolCase{"InputIsADirectory", {"read", "face-delta", "@data/."}, "",
+        ToolCase{"InputIsADirectory",
+                 {"read", "face-delta", "@data/."},
+                 "",
                  {1, "", "oxel-extension-data: cannot read '@data/.': " + Reason(EISDIR) + "\n"}},
-        ToolCase{"AnUnreadableFileAmongOthers", {"read", "phantom", "no-such-file.json", "@samples/phantom.json"}, "",
+        ToolCase{"AnUnreadableFileAmongOthers",
+                 {"read", "phantom", "no-such-file.json", "@samples/phantom.json"},
+                 "",
                  {1, "no-such-file.json:\n@samples/phantom.json:\ntrue\n",
                   "oxel-extension-data: cannot read 'no-such-file.json': " + Reason(ENOENT) + "\n"}},
-        ToolCase{"ANameThatIsNoUtf8", {"check", "phantom", "no-such-\xFF.json"}, "",
+        ToolCase{"ANameThatIsNoUtf8",
+                 {"check", "phantom", "no-such-\xFF.json"},
+                 "",
                  {1, "", "oxel-extension-data: cannot read 'no-such-\\xFF.json': " + Reason(ENOENT) + "\n"}},
-        ToolCase{"StandardInputTwice", {"check", "phantom", "-", "@samples/phantom.json", "-"}, "{}",
+        ToolCase{"StandardInputTwice",
+                 {"check", "phantom", "-", "@samples/phantom.json", "-"},
+                 "{}",
                  {2, "", "oxel-extension-data: '-' (standard input) is given more than once\n" + kUsageHint}},
-        ToolCase{"StandardInputTwiceByDefaultAndByName", {"read", "face-delta", "--", "-", "-"}, "null",
+        ToolCase{"StandardInputTwiceByDefaultAndByName",
+                 {"read", "face-delta", "--", "-", "-"},
+                 "null",
                  {2, "", "oxel-extension-data: '-' (standard input) is given more than once\n" + kUsageHint}},
         ToolCase{"NoCommand", {}, "", {2, "", "oxel-extension-data: no command given\n" + kUsageHint}},
-        ToolCase{"UnknownCommand", {"frobnicate"}, "",
+        ToolCase{"UnknownCommand",
+                 {"frobnicate"},
+                 "",
                  {2, "", "oxel-extension-data: unknown command 'frobnicate'\n" + kUsageHint}},
-        ToolCase{"UnknownOption", {"read", "phantom", "--fast"}, "",
+        ToolCase{"UnknownOption",
+                 {"read", "phantom", "--fast"},
+                 "",
                  {2, "", "oxel-extension-data: unknown option '--fast'\n" + kUsageHint}},
-        ToolCase{"UnknownKind", {"read", "flag"}, "",
-                 {2, "", "oxel-extension-data: read: unknown kind 'flag' (expected phantom or face-delta)\n" + kUsageHint}},
-        ToolCase{"MissingKind", {"write"}, "",
+        ToolCase{
+            "UnknownKind",
+            {"read", "flag"},
+            "",
+            {2, "", "oxel-extension-data: read: unknown kind 'flag' (expected phantom or face-delta)\n" + kUsageHint}},
+        ToolCase{"MissingKind",
+                 {"write"},
+                 "",
                  {2, "", "oxel-extension-data: write: expected phantom or face-delta\n" + kUsageHint}},
-        ToolCase{"PhantomFlagThatIsNeitherTrueNorFalse", {"write", "phantom", "yes"}, "",
+        ToolCase{"PhantomFlagThatIsNeitherTrueNorFalse",
+                 {"write", "phantom", "yes"},
+                 "",
                  {2, "", "oxel-extension-data: write phantom: expected true or false, not 'yes'\n" + kUsageHint}},
-        ToolCase{"ExtraArgument", {"write", "face-delta", "a.txt", "b.txt"}, "",
+        ToolCase{"ExtraArgument",
+                 {"write", "face-delta", "a.txt", "b.txt"},
+                 "",
                  {2, "", "oxel-extension-data: write face-delta: unexpected argument 'b.txt'\n" + kUsageHint}},
-        ToolCase{"JsonWithAnotherCommand", {"write", "--json", "phantom", "true"}, "",
+        ToolCase{"JsonWithAnotherCommand",
+                 {"write", "--json", "phantom", "true"},
+                 "",
                  {2, "", "oxel-extension-data: --json goes with read only\n" + kUsageHint}}),
     RowName);
 
@@ -262,7 +322,8 @@ TEST(Tool, HelpDescribesEveryCommandAndTheEmptyMap) {
 // What read prints, write turns back into the same data text; what read
 // --json prints, read reads as the same map.
 TEST(Tool, RoundTripsThroughThePrintedFormAndTheDataText) {
-    for (const std::string& file : {tool_test::SamplesDir() + "/face-delta.json", tool_test::DataDir() + "/identifiers.json"}) {
+    for (const std::string& file :
+         {tool_test::SamplesDir() + "/face-delta.json", tool_test::DataDir() + "/identifiers.json"}) {
         SCOPED_TRACE(file);
         const Outcome printed = Invoke({"read", "face-delta", file});
         ASSERT_EQ(printed.status, 0);

@@ -100,14 +100,14 @@ TEST_P(HostFaultThroughTheDll, ReachesTheCallerUnchanged) {
     EXPECT_STREQ(delta.AsExtensionDataContent().Data().Value(), R"([{"f1":[[1,2]]},{"f2":[]},{"f3":[[3],[4,5]]}])");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WriterSteps, HostFaultThroughTheDll,
-    testing::Values(
-        HostFaultCase{"FirstKey", Operation::kMapKeyAt, 1},
-        HostFaultCase{"SecondEntrysSets", Operation::kMapGet, 2},
-        HostFaultCase{"TypeIdentifier", Operation::kSetTypeId, 1},
-        HostFaultCase{"DataText", Operation::kSetData, 1}),
-    [](const testing::TestParamInfo<HostFaultCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WriterSteps, HostFaultThroughTheDll,
+                         testing::Values(HostFaultCase{"FirstKey", Operation::kMapKeyAt, 1},
+                                         HostFaultCase{"SecondEntrysSets", Operation::kMapGet, 2},
+                                         HostFaultCase{"TypeIdentifier", Operation::kSetTypeId, 1},
+                                         HostFaultCase{"DataText", Operation::kSetData, 1}),
+                         [](const testing::TestParamInfo<HostFaultCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(HostFaultThroughTheDll, ReachesTheCallerFromTheReaderToo) {
     const Oxel::ExtensionDataContent record = oxel_test::Record(R"({"m_bPhantom":true})");

@@ -52,8 +52,6 @@ TEST(ImportedConstant, ReadsOneObjectAtOneAddress) {
     EXPECT_EQ(second.Length(), 36u);
 }
 
-TEST(ImportedConstant, IsBuiltBeforeTheProgramStarts) {
-    EXPECT_EQ(g_textAtProgramStart, kEnableZentDeepCopy);
-}
+TEST(ImportedConstant, IsBuiltBeforeTheProgramStarts) { EXPECT_EQ(g_textAtProgramStart, kEnableZentDeepCopy); }
 
 }  // namespace

@@ -44,7 +44,8 @@ std::string TruncatedNumber(const FaceDeltaNote& note) {
     const double value = std::strtod(note.text.c_str(), nullptr);
     const std::string readAs = ": read as " + std::to_string(note.id);
     if (value != std::trunc(value)) return note.text + " is not an integer" + readAs;
-    if (!Oxel::PersistentIdExtensionData::InPersistentIdRange(value)) return note.text + " does not fit an int" + readAs;
+    if (!Oxel::PersistentIdExtensionData::InPersistentIdRange(value))
+        return note.text + " does not fit an int" + readAs;
     return note.text + " is not written as an integer" + readAs;
 }
 
@@ -57,22 +58,26 @@ std::string FaceDeltaWhat(const FaceDeltaNote& note) {
                    " where an entry belongs: skipped";
         case FaceDeltaNoteKind::kReadingEnds:
             if (note.level == FaceDeltaLevel::kRoot) {
-                return kind + " where the root array belongs: read as its only element, which ends the reading: "
-                              "nothing is read";
+                return kind +
+                       " where the root array belongs: read as its only element, which ends the reading: "
+                       "nothing is read";
             }
             return kind + " where an entry belongs: reading ends here, nothing after it is read";
         case FaceDeltaNoteKind::kCandidateSkipped:
-            if (note.level == FaceDeltaLevel::kSetList) return kind + " where a set list belongs: read as one empty set";
+            if (note.level == FaceDeltaLevel::kSetList)
+                return kind + " where a set list belongs: read as one empty set";
             if (note.level == FaceDeltaLevel::kSet) return kind + " where a set belongs: read as an empty set";
             return kind + " where an identifier belongs: skipped";
         case FaceDeltaNoteKind::kRootObject:
             return "an object where the root array belongs: its member values are read as the elements, in name order";
         case FaceDeltaNoteKind::kObjectRead:
-            return inSetList ? "an object where a set list belongs: its member values are read as the sets, in name order"
-                             : "an object where a set belongs: its member values are read as its identifiers, in "
-                               "name order";
+            return inSetList
+                       ? "an object where a set list belongs: its member values are read as the sets, in name order"
+                       : "an object where a set belongs: its member values are read as its identifiers, in "
+                         "name order";
         case FaceDeltaNoteKind::kNullRead:
-            return inSetList ? "null where a set list belongs: no sets" : "null where a set belongs: read as an empty set";
+            return inSetList ? "null where a set list belongs: no sets"
+                             : "null where a set belongs: read as an empty set";
         case FaceDeltaNoteKind::kNumberAlone:
             return inSetList ? "a number where a set list belongs: read as one set of it"
                              : "a number where a set belongs: read as a set of it alone";
@@ -87,15 +92,15 @@ std::string FaceDeltaWhat(const FaceDeltaNote& note) {
             return "the name holds a NUL byte: the key is cut to " + QuoteIdentifier(note.text);
         case FaceDeltaNoteKind::kIdWrapped:
             return note.text + " does not fit an int: read as " + std::to_string(note.id);
-        case FaceDeltaNoteKind::kIdTruncated:
-            return TruncatedNumber(note);
+        case FaceDeltaNoteKind::kIdTruncated: return TruncatedNumber(note);
     }
     return "a departure";
 }
 
 std::string PhantomWhat(const PhantomNote& note) {
     switch (note.kind) {
-        case PhantomNoteKind::kRootNotObject: return KindText(note.value) + " where the object belongs: the flag reads false";
+        case PhantomNoteKind::kRootNotObject:
+            return KindText(note.value) + " where the object belongs: the flag reads false";
         case PhantomNoteKind::kFlagMissing: return "no \"m_bPhantom\" member: the flag reads false";
         case PhantomNoteKind::kFlagNotBoolean:
             return KindText(note.value) + " where the flag belongs: the flag reads false";
@@ -114,9 +119,7 @@ std::string PlaceText(const std::string& pointer) {
     return quoted.substr(1, quoted.size() - 2);
 }
 
-std::string DescribeNote(const FaceDeltaNote& note) {
-    return PlaceText(note.place) + ": " + FaceDeltaWhat(note);
-}
+std::string DescribeNote(const FaceDeltaNote& note) { return PlaceText(note.place) + ": " + FaceDeltaWhat(note); }
 
 std::string DescribeNote(const PhantomNote& note) { return PlaceText(note.place) + ": " + PhantomWhat(note); }
 

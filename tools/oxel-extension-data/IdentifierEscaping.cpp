@@ -84,8 +84,7 @@ std::string UnquoteIdentifier(std::string_view line, std::size_t& pos, std::size
                 i += 2;
                 break;
             }
-            default:
-                throw PrintedFormError(lineNumber, UnknownEscape(line[i]));
+            default: throw PrintedFormError(lineNumber, UnknownEscape(line[i]));
         }
     }
     throw PrintedFormError(lineNumber, "the face data identifier is not closed by '\"'");

@@ -73,8 +73,7 @@ Oxel::EditableDataIdToPersistentIdMap ParseFaceDelta(std::string_view text, std:
         const auto [first, isNew] = firstLines.emplace(identifier, lineNumber);
         if (!isNew) {
             throw PrintedFormError(lineNumber, "the face data identifier " + QuoteIdentifier(identifier) +
-                                                   " was already given on line " +
-                                                   std::to_string(first->second));
+                                                   " was already given on line " + std::to_string(first->second));
         }
 
         Oxel::PersistentIdSetSet sets;

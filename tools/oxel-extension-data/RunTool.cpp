@@ -110,8 +110,7 @@ int Run(const Command& command, std::istream& in, std::ostream& out, std::ostrea
 
 namespace {
 
-int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                   std::ostream& err) {
+int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     Command command;
     try {
         command = ParseCommandLine(args);

@@ -33,9 +33,7 @@ Oxel::ExtensionDataContent RecordHolding(const std::string& dataText) {
     return record;
 }
 
-std::string DataTextLine(const Oxel::ExtensionDataContent& record) {
-    return std::string(record.Data().Value()) + '\n';
-}
+std::string DataTextLine(const Oxel::ExtensionDataContent& record) { return std::string(record.Data().Value()) + '\n'; }
 
 std::string TypeIdLine(const char* typeId, const char* how, const char* name) {
     return std::string(typeId) + ' ' + how + ' ' + name + '\n';
@@ -103,7 +101,8 @@ std::string TypeIds() {
            TypeIdLine(Oxel::ProcessorExtensionDataTypeIds::kExtensionData_EnableZentDeepCopy.Value(), "published",
                       "Oxel::ProcessorExtensionDataTypeIds::kExtensionData_EnableZentDeepCopy") +
            TypeIdLine(FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId().Value(),
-                      "published", "FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId()");
+                      "published",
+                      "FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId()");
 }
 
 std::string Versions() {
@@ -112,8 +111,7 @@ std::string Versions() {
                              std::to_string(NLOHMANN_JSON_VERSION_PATCH);
     return std::string("oxel-extension-data ") + OXEL_PROCESSOR_EXTENSION_DATA_VERSION_STRING +
            "\ncarries the library's code of " + Oxel::Version::LibraryVersionText() +
-           " (its figures are this copy's, not an installed library's)\nnlohmann json " +
-           json + '\n';
+           " (its figures are this copy's, not an installed library's)\nnlohmann json " + json + '\n';
 }
 
 }  // namespace oxel_tool

@@ -45,8 +45,7 @@ void* Allocate(std::size_t size) noexcept {
     g_bytes.fetch_add(size, std::memory_order_relaxed);
     const std::size_t live = g_liveBytes.fetch_add(block.bytes, std::memory_order_relaxed) + block.bytes;
     std::size_t peak = g_peakBytes.load(std::memory_order_relaxed);
-    while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
-    }
+    while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {}
     return block.memory;
 }
 

@@ -46,8 +46,8 @@ bool Catches(const char* name) {
 }  // namespace
 
 int main() {
-    std::cout << "built with nlohmann json " << NLOHMANN_JSON_VERSION_MAJOR << '.' << NLOHMANN_JSON_VERSION_MINOR
-              << '.' << NLOHMANN_JSON_VERSION_PATCH << '\n';
+    std::cout << "built with nlohmann json " << NLOHMANN_JSON_VERSION_MAJOR << '.' << NLOHMANN_JSON_VERSION_MINOR << '.'
+              << NLOHMANN_JSON_VERSION_PATCH << '\n';
     namespace Errors = Oxel::ProcessorExtensionDataJsonErrors;
     const bool asTypeError = Catches<Errors::TypeError>("nlohmann::json::type_error");
     const bool asException = Catches<Errors::Exception>("nlohmann::json::exception");

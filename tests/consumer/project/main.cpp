@@ -59,19 +59,18 @@ int main() {
     map.Set("f2", Oxel::PersistentIdSetSet());
     Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData faceDelta(map);
     const Oxel::ExtensionDataContent faceDeltaRecord = faceDelta.AsExtensionDataContent();
-    const Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData faceDeltaRead(
-        faceDeltaRecord);
+    const Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData faceDeltaRead(faceDeltaRecord);
     const bool sameMap = SameMaps(map, faceDeltaRead.FaceDataIdToPersistentIdMap());
-    std::cout << "face-delta " << faceDeltaRecord.TypeId().Value() << ' ' << faceDeltaRecord.Data().Value()
-              << " read " << (sameMap ? "the same map" : "another map") << '\n';
+    std::cout << "face-delta " << faceDeltaRecord.TypeId().Value() << ' ' << faceDeltaRecord.Data().Value() << " read "
+              << (sameMap ? "the same map" : "another map") << '\n';
 
     std::cout << "published " << Oxel::ProcessorExtensionDataTypeIds::kExtensionData_EnableZentDeepCopy.Value() << ' '
               << FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId().Value() << '\n';
 
     namespace Texts = Oxel::ProcessorExtensionDataTypeIdTexts;
-    const bool recognised = std::strcmp(phantomRecord.TypeId().Value(), Texts::kExtensionData_PhantomObject2) == 0 &&
-                            std::strcmp(faceDeltaRecord.TypeId().Value(),
-                                        Texts::kExtensionData_FaceDeltaDataIdToPersistentIdMap) == 0;
+    const bool recognised =
+        std::strcmp(phantomRecord.TypeId().Value(), Texts::kExtensionData_PhantomObject2) == 0 &&
+        std::strcmp(faceDeltaRecord.TypeId().Value(), Texts::kExtensionData_FaceDeltaDataIdToPersistentIdMap) == 0;
     std::cout << "type id texts " << (recognised ? "recognise" : "miss") << " both records\n";
 
     std::cout << "headers " << OXEL_PROCESSOR_EXTENSION_DATA_VERSION_STRING << " ("

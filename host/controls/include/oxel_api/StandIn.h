@@ -17,14 +17,14 @@ OXEL_API_EXPORT std::size_t AssertCallCount() noexcept;
 
 // Host operations that can be made to fail.
 enum class Operation {
-    kData,       // ExtensionDataContent::Data
-    kSetData,    // ExtensionDataContent::SetData
-    kSetTypeId,  // ExtensionDataContent::SetTypeId
-    kMapGet,     // EditableDataIdToPersistentIdMap::Get
-    kMapKeyAt,   // EditableDataIdToPersistentIdMap::KeyAt
-    kMapSet,     // EditableDataIdToPersistentIdMap::Set
-    kSetAdd,     // PersistentIdSet::Add
-    kSetListAdd, // PersistentIdSetSet::Add
+    kData,        // ExtensionDataContent::Data
+    kSetData,     // ExtensionDataContent::SetData
+    kSetTypeId,   // ExtensionDataContent::SetTypeId
+    kMapGet,      // EditableDataIdToPersistentIdMap::Get
+    kMapKeyAt,    // EditableDataIdToPersistentIdMap::KeyAt
+    kMapSet,      // EditableDataIdToPersistentIdMap::Set
+    kSetAdd,      // PersistentIdSet::Add
+    kSetListAdd,  // PersistentIdSetSet::Add
     kCount
 };
 
