@@ -30,6 +30,8 @@ public:
 
     std::vector<bool> inOrder;
 
+    // The JSON library's SAX parse calls these on its handler object.
+    // NOLINTBEGIN(readability-convert-member-functions-to-static)
     bool null() { return true; }
     bool boolean(bool /*value*/) { return true; }
     bool number_integer(json::number_integer_t /*value*/) { return true; }
@@ -58,6 +60,7 @@ public:
         return true;
     }
     bool end_array() { return true; }
+    // NOLINTEND(readability-convert-member-functions-to-static)
     template <class Exception>
     bool parse_error(std::size_t position, const std::string& /*token*/, const Exception& error) {
         m_failure.Note(position, error);

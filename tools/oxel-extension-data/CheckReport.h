@@ -33,8 +33,8 @@ struct CheckOutcome {
 
 // `bytes` as a data text of each kind; a host string ends at its first
 // NUL, so the rest is not read. Lines are valid UTF-8. Throws
-// std::bad_alloc, and what `lines` throws.
-CheckOutcome CheckFaceDeltaText(const std::string& bytes, const CheckLines& lines);
-CheckOutcome CheckPhantomText(const std::string& bytes, const CheckLines& lines);
+// std::bad_alloc, and what `told` throws.
+CheckOutcome CheckFaceDeltaText(const std::string& bytes, const CheckLines& told);
+CheckOutcome CheckPhantomText(const std::string& bytes, const CheckLines& told);
 
 }  // namespace oxel_tool

@@ -39,6 +39,9 @@ std::size_t NumberEnd(std::string_view text, std::size_t at) {
 
 }  // namespace
 
+// One pass over both texts side by side: each branch is one kind of byte
+// where they may part, and splitting it would scatter the two cursors.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::string FormDepartures(std::string_view text, std::string_view written) {
     std::vector<bool> found(kCauses, false);
     std::size_t i = 0;

@@ -15,6 +15,9 @@
 namespace oxel_tool {
 namespace {
 
+// The tool reads its inputs on one thread, so strerror's shared buffer is
+// safe here and exists on every system the tool is built for.
+// NOLINTNEXTLINE(concurrency-mt-unsafe)
 std::string Reason(int error) { return std::strerror(error); }
 
 [[noreturn]] void CannotRead(const std::string& name, int error) {
@@ -24,7 +27,8 @@ std::string Reason(int error) { return std::strerror(error); }
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 struct FileCloser {
-    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+    // A file opened only for reading has nothing left to lose at its close.
+    void operator()(std::FILE* file) const noexcept { (void)std::fclose(file); }
 };
 
 std::string ReadAll(std::istream& input) {
@@ -62,6 +66,7 @@ std::string ReadInputText(const std::string& path, std::istream& standardInput) 
     }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): a byte is read only after fread stores it.
 StandardInputBuffer::StandardInputBuffer() {
 #ifdef _WIN32
     // The data text's bytes, not the console's line ends.
