@@ -9,6 +9,15 @@
 #include <cstdint>
 #include <limits>
 
+// The writer makes digits eight at a time in one word, and the fast path
+// reads the text a word at a time, both taking the first byte as the
+// word's lowest: refuse a target where that does not hold rather than
+// read or write wrong identifiers. (A compiler that does not say is one of the
+// little-endian targets the library is built for.)
+#if defined(__BYTE_ORDER__) && defined(__ORDER_LITTLE_ENDIAN__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "the compact form's digit writer and fast path read words in little-endian order"
+#endif
+
 namespace Oxel {
 namespace Payload {
 

@@ -81,8 +81,16 @@ void CompactText::Take(Oxel::UTF8String& into) {
         }
         *next = '\0';
         m_chunks.clear();
+        // The chunks are gone: the builder is emptied before the host copies
+        // the whole, so that a throw there leaves it pointing at none of them.
+        Restart();
         into = whole.get();
+        return;
     }
+    Restart();
+}
+
+void CompactText::Restart() noexcept {
     m_inlineSize = 0;
     m_written = 0;
     m_pos = m_inline;

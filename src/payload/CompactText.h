@@ -69,6 +69,8 @@ private:
         if (static_cast<std::size_t>(m_end - m_pos) < count) Grow(count);
     }
     void Grow(std::size_t count);
+    // Empties the text into the inline room; the chunks must be gone.
+    void Restart() noexcept;
     char* CurrentBegin() noexcept { return m_chunks.empty() ? m_inline : m_chunks.back().bytes.get(); }
 
     // Written before the chunks, which follow in order; the last chunk (or,

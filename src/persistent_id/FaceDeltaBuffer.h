@@ -120,7 +120,9 @@ private:
     // buffer when there is none.
     std::uint64_t FirstStop() const noexcept;
 
-    // First blocks of about 128 bytes each, largest blocks of 64 KiB.
+    // Identifiers, set ends and entries: first blocks of about 128 bytes
+    // each, largest blocks of 64 KiB; departures in blocks of as many items
+    // as the entries'.
     BlockArray<int, 14, 5> m_ids;
     BlockArray<std::size_t, 13, 4> m_setEnds;
     BlockArray<Entry, 12, 3> m_entries;

@@ -2,8 +2,8 @@
 
 #include "notes/ReadWithNotes.h"
 
+#include <array>
 #include <cstddef>
-#include <vector>
 
 namespace oxel_tool {
 namespace {
@@ -43,7 +43,7 @@ std::size_t NumberEnd(std::string_view text, std::size_t at) {
 // where they may part, and splitting it would scatter the two cursors.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::string FormDepartures(std::string_view text, std::string_view written) {
-    std::vector<bool> found(kCauses, false);
+    std::array<bool, kCauses> found{};
     std::size_t i = 0;
     std::size_t j = 0;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
