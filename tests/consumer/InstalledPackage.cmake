@@ -97,6 +97,19 @@ function(oxel_install prefix)
     endif()
 endfunction()
 
+# The host as a consumer names it, by HOST_ROOT or HOST_PACKAGE_DIR: the
+# arguments of its configure step, in `out`.
+function(oxel_named_host out)
+    set(arguments)
+    if(HOST_ROOT)
+        list(APPEND arguments -DOXEL_HOST_ROOT=${HOST_ROOT})
+    endif()
+    if(HOST_PACKAGE_DIR)
+        list(APPEND arguments -Doxel_api_DIR=${HOST_PACKAGE_DIR})
+    endif()
+    set(${out} ${arguments} PARENT_SCOPE)
+endfunction()
+
 # Configures, builds and runs project/ against `prefix` in `build`, the
 # host named by the variables HOST_ROOT or HOST_PACKAGE_DIR as a consumer
 # names it, and checks what the programs print.
@@ -112,13 +125,7 @@ function(oxel_consumer prefix build host_library_dir)
             list(APPEND toolchain -Doxel_api_DIR=${prefix}/lib/cmake/oxel_api)
         endif()
     endif()
-    set(host)
-    if(HOST_ROOT)
-        list(APPEND host -DOXEL_HOST_ROOT=${HOST_ROOT})
-    endif()
-    if(HOST_PACKAGE_DIR)
-        list(APPEND host -Doxel_api_DIR=${HOST_PACKAGE_DIR})
-    endif()
+    oxel_named_host(host)
     execute_process(
         COMMAND ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${build} -G ${GENERATOR}
                 -DCMAKE_BUILD_TYPE=${CONFIG}
@@ -336,15 +343,9 @@ elseif(STEP STREQUAL "json-mismatch")
              "set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${other_json_dir}/include)\n")
         file(COPY ${OTHER_JSON_DIR}/nlohmann_jsonConfigVersion.cmake DESTINATION ${other_json_dir})
     endif()
-    set(host)
+    oxel_named_host(host)
     if(HOST STREQUAL "stand-in")
-        list(APPEND host -Doxel_api_DIR=${PREFIX}/lib/cmake/oxel_api)
-    endif()
-    if(HOST_ROOT)
-        list(APPEND host -DOXEL_HOST_ROOT=${HOST_ROOT})
-    endif()
-    if(HOST_PACKAGE_DIR)
-        list(APPEND host -Doxel_api_DIR=${HOST_PACKAGE_DIR})
+        list(PREPEND host -Doxel_api_DIR=${PREFIX}/lib/cmake/oxel_api)
     endif()
     execute_process(
         COMMAND ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${CONSUMER_BUILD} -G ${GENERATOR}
