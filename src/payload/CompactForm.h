@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <limits>
 
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#endif
+
 // The writer makes digits eight at a time in one word, and the fast path
 // reads the text a word at a time, both taking the first byte as the
 // word's lowest: refuse a target where that does not hold rather than
@@ -40,6 +44,19 @@ constexpr std::uint64_t AnyBelow(std::uint64_t word, unsigned bound) noexcept {
 }
 constexpr std::uint64_t AnyAbove(std::uint64_t word, unsigned bound) noexcept {
     return ((word + kOnes * (127 - bound)) | word) & kHighBits;
+}
+// The index of the lowest byte of `word` that is not zero, 8 when every
+// byte is: one instruction where the compiler offers one, so that the
+// length of a run of bytes takes no loop and no chain of tests.
+inline std::size_t LowestNonZeroByte(std::uint64_t word) noexcept {
+    if (word == 0) return 8;
+#if defined(_MSC_VER) && !defined(__clang__)
+    unsigned long bit = 0;
+    _BitScanForward64(&bit, word);
+    return bit / 8;
+#else
+    return static_cast<std::size_t>(__builtin_ctzll(word)) / 8;
+#endif
 }
 }  // namespace WordOfBytes
 

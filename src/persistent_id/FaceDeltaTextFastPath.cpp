@@ -36,7 +36,9 @@ const char* PlainNameEnd(const char* p, const char* end) noexcept {
 // one little-endian word: how many there are and their value. Bytes that are
 // digits become 0 to 9 when XORed with '0'; every other byte becomes 10 or
 // more, which adding 0x76 to its low seven bits (no carry can cross a byte)
-// or its own high bit shows.
+// or its own high bit shows. The run's length is the place of the lowest
+// such byte, which is all the next identifier's start waits for; its value
+// is made beside.
 struct DigitRun {
     std::size_t length;
     std::uint64_t value;
@@ -45,12 +47,7 @@ struct DigitRun {
 DigitRun LeadingDigits(const char* p) noexcept {
     const std::uint64_t values = Word(p) ^ (kOnes * '0');
     const std::uint64_t notDigit = (((values & (kOnes * 0x7F)) + kOnes * 0x76) | values) & kHighBits;
-    // The lowest byte that is no digit, as its bit 0; one bit for each byte
-    // below it, which the multiplication adds up in the top byte (eight
-    // when every byte is a digit).
-    const std::uint64_t marks = notDigit >> 7;
-    const std::uint64_t below = ((marks & (0 - marks)) - 1) & kOnes;
-    const auto length = static_cast<std::size_t>((below * kOnes) >> 56);
+    const std::size_t length = Payload::WordOfBytes::LowestNonZeroByte(notDigit);
     // The run moved to the top bytes, leading zeros below it; then pairs,
     // quadruples and the whole word are combined, the first digit being
     // the most significant. (An empty run is no shift by 64 bits.)
@@ -69,16 +66,20 @@ bool ReadId(const char*& at, const char* end, int& id) noexcept {
     if (negative) ++p;
     const char* digits = p;
     // Eight digits at once where the text has eight bytes left, then one at
-    // a time: a ninth digit is rare, so the loop after the word is nearly
-    // always left at once. Unsigned, so that a long run of digits wraps
-    // harmlessly before it is refused by its length.
+    // a time only after a word of digits alone: a ninth digit is rare.
+    // Unsigned, so that a long run of digits wraps harmlessly before it is
+    // refused by its length.
     std::uint64_t value = 0;
+    bool more = true;
     if (end - p >= 8) {
         const DigitRun run = LeadingDigits(p);
         value = run.value;
         p += run.length;
+        more = run.length == 8;
     }
-    for (; IsDigit(*p); ++p) value = value * 10 + static_cast<unsigned>(*p - '0');
+    if (more) {
+        for (; IsDigit(*p); ++p) value = value * 10 + static_cast<unsigned>(*p - '0');
+    }
     const auto length = static_cast<std::size_t>(p - digits);
     if (length == 0 || length > Payload::kMostIdDigits) return false;
     if (*digits == '0' && (length > 1 || negative)) return false;
