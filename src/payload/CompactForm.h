@@ -60,20 +60,30 @@ inline std::size_t LowestNonZeroByte(std::uint64_t word) noexcept {
 }
 }  // namespace WordOfBytes
 
-constexpr bool AllPlainNameBytes(std::uint64_t word) noexcept {
+// The high bit of each byte of `word` that is not plain. Exact for the
+// lowest such byte: a borrow or a carry starts only at a byte that is not
+// plain and runs upwards, where it may mark a plain byte too.
+constexpr std::uint64_t NotPlainNameBytes(std::uint64_t word) noexcept {
     using namespace WordOfBytes;
-    return (AnyBelow(word, 0x20) | AnyAbove(word, 0x7E) | AnyZero(word ^ (kOnes * '"')) |
-            AnyZero(word ^ (kOnes * '\\'))) == 0;
+    return AnyBelow(word, 0x20) | AnyAbove(word, 0x7E) | AnyZero(word ^ (kOnes * '"')) |
+           AnyZero(word ^ (kOnes * '\\'));
 }
 
+constexpr bool AllPlainNameBytes(std::uint64_t word) noexcept { return NotPlainNameBytes(word) == 0; }
+
 // The word test agrees with the byte test on every byte, alone among plain
-// neighbours.
+// neighbours, and marks it in its place.
 constexpr bool WordTestAgreesOnEveryByte() noexcept {
     for (unsigned byte = 0; byte < 256; ++byte) {
         for (unsigned at = 0; at < 8; ++at) {
             std::uint64_t word = WordOfBytes::kOnes * 'a';
             word = (word & ~(std::uint64_t{0xFF} << (8 * at))) | (std::uint64_t{byte} << (8 * at));
             if (AllPlainNameBytes(word) != IsPlainNameByte(static_cast<unsigned char>(byte))) return false;
+            const std::uint64_t marks = NotPlainNameBytes(word);
+            const std::uint64_t lowest = IsPlainNameByte(static_cast<unsigned char>(byte))
+                                             ? 0
+                                             : std::uint64_t{0x80} << (8 * at);
+            if ((marks & (0 - marks)) != lowest) return false;
         }
     }
     return true;

@@ -42,7 +42,7 @@ public:
         *m_next++ = value;
     }
 
-    std::size_t Size() const noexcept { return Start(m_block) + static_cast<std::size_t>(m_next - m_begin); }
+    std::size_t Size() const noexcept { return m_start + static_cast<std::size_t>(m_next - m_begin); }
 
     const T& operator[](std::size_t index) const noexcept {
         const Place place = PlaceOf(index);
@@ -154,6 +154,7 @@ private:
 
     void SetBlock(std::size_t block, std::size_t used) noexcept {
         m_block = block;
+        m_start = Start(block);
         m_begin = Block(block);
         m_next = m_begin + used;
         m_blockEnd = m_begin + BlockSize(block);
@@ -171,6 +172,7 @@ private:
     T m_first[kFirst];
     std::vector<std::unique_ptr<T[]>> m_blocks;  // the blocks after the first
     std::size_t m_block = 0;                     // the block being written
+    std::size_t m_start = 0;                     // the values before it, as Size() is asked per set
     T* m_begin;
     T* m_next;
     T* m_blockEnd;
@@ -206,7 +208,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kFirstBytes = 128;
+    static constexpr std::size_t kFirstBytes = 512;
     static constexpr std::size_t kLargestBytes = std::size_t{1} << 16;
 
     void AddBlock(std::size_t atLeast) {

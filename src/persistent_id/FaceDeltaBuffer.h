@@ -120,12 +120,13 @@ private:
     // buffer when there is none.
     std::uint64_t FirstStop() const noexcept;
 
-    // Identifiers, set ends and entries: first blocks of about 128 bytes
-    // each, largest blocks of 64 KiB; departures in blocks of as many items
-    // as the entries'.
-    BlockArray<int, 14, 5> m_ids;
-    BlockArray<std::size_t, 13, 4> m_setEnds;
-    BlockArray<Entry, 12, 3> m_entries;
+    // Identifiers, set ends and entries: first blocks of 512, 256 and 256
+    // bytes, room for the records of a dozen entries or so, which most are,
+    // without an allocation; largest blocks of 64 KiB. Departures, which
+    // only foreign texts have, start with room for eight.
+    BlockArray<int, 14, 7> m_ids;
+    BlockArray<std::size_t, 13, 5> m_setEnds;
+    BlockArray<Entry, 12, 4> m_entries;
     BlockArray<Departure, 12, 3> m_departures;
     KeyStore m_keys;
 

@@ -27,7 +27,10 @@ std::uint64_t Word(const char* p) noexcept {
 
 // The end of the run of plain name characters at `p`.
 const char* PlainNameEnd(const char* p, const char* end) noexcept {
-    while (end - p >= 8 && Payload::AllPlainNameBytes(Word(p))) p += 8;
+    for (; end - p >= 8; p += 8) {
+        const std::uint64_t notPlain = Payload::NotPlainNameBytes(Word(p));
+        if (notPlain != 0) return p + Payload::WordOfBytes::LowestNonZeroByte(notPlain);
+    }
     while (Payload::IsPlainNameByte(static_cast<unsigned char>(*p))) ++p;
     return p;
 }
@@ -65,19 +68,23 @@ bool ReadId(const char*& at, const char* end, int& id) noexcept {
     const bool negative = *p == '-';
     if (negative) ++p;
     const char* digits = p;
-    // Eight digits at once where the text has eight bytes left, then one at
-    // a time only after a word of digits alone: a ninth digit is rare.
+    // Sixteen bytes at once where the text has that many left, enough for
+    // the longest identifier and the byte after it, so that its length
+    // waits for no loop; near the text's end, one digit at a time.
     // Unsigned, so that a long run of digits wraps harmlessly before it is
     // refused by its length.
     std::uint64_t value = 0;
-    bool more = true;
-    if (end - p >= 8) {
-        const DigitRun run = LeadingDigits(p);
-        value = run.value;
-        p += run.length;
-        more = run.length == 8;
-    }
-    if (more) {
+    if (end - p >= 16) {
+        const DigitRun first = LeadingDigits(p);
+        value = first.value;
+        p += first.length;
+        if (first.length == 8) {
+            const DigitRun second = LeadingDigits(p);
+            // Beyond two more digits the length refuses the identifier.
+            if (second.length <= 2) value = value * (second.length == 0 ? 1 : second.length == 1 ? 10 : 100) + second.value;
+            p += second.length;
+        }
+    } else {
         for (; IsDigit(*p); ++p) value = value * 10 + static_cast<unsigned>(*p - '0');
     }
     const auto length = static_cast<std::size_t>(p - digits);
