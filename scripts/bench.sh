@@ -31,5 +31,10 @@ echo
 "$build/bin/oxel_bench" --benchmark_repetitions="$repetitions" \
     --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true "$@"
 echo
+echo "== the reader's own work alone: the writer's text into the buffer, no host"
+"$build/bin/oxel_bench_reader_stages" --benchmark_repetitions="$repetitions" \
+    --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true |
+    grep -a -E '_median|^Benchmark'
+echo
 echo "== heap peak of reading and writing the largest record"
 "$build/bin/oxel_read_peak_memory" 1000000
