@@ -33,8 +33,8 @@ void FaceDeltaReadRecognise(benchmark::State& state) {
     const std::string text = WrittenText(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         Oxel::PersistentIdExtensionData::FaceDeltaBuffer buffer;
-        const bool read = Oxel::PersistentIdExtensionData::ReadWritersFaceDeltaText(
-            text.data(), text.data() + text.size(), buffer);
+        const bool read =
+            Oxel::PersistentIdExtensionData::ReadWritersFaceDeltaText(text.data(), text.data() + text.size(), buffer);
         if (!read) state.SkipWithError("the fast path refused the writer's own text");
         benchmark::DoNotOptimize(buffer);
     }
