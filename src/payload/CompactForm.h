@@ -65,8 +65,7 @@ inline std::size_t LowestNonZeroByte(std::uint64_t word) noexcept {
 // plain and runs upwards, where it may mark a plain byte too.
 constexpr std::uint64_t NotPlainNameBytes(std::uint64_t word) noexcept {
     using namespace WordOfBytes;
-    return AnyBelow(word, 0x20) | AnyAbove(word, 0x7E) | AnyZero(word ^ (kOnes * '"')) |
-           AnyZero(word ^ (kOnes * '\\'));
+    return AnyBelow(word, 0x20) | AnyAbove(word, 0x7E) | AnyZero(word ^ (kOnes * '"')) | AnyZero(word ^ (kOnes * '\\'));
 }
 
 constexpr bool AllPlainNameBytes(std::uint64_t word) noexcept { return NotPlainNameBytes(word) == 0; }
@@ -80,9 +79,8 @@ constexpr bool WordTestAgreesOnEveryByte() noexcept {
             word = (word & ~(std::uint64_t{0xFF} << (8 * at))) | (std::uint64_t{byte} << (8 * at));
             if (AllPlainNameBytes(word) != IsPlainNameByte(static_cast<unsigned char>(byte))) return false;
             const std::uint64_t marks = NotPlainNameBytes(word);
-            const std::uint64_t lowest = IsPlainNameByte(static_cast<unsigned char>(byte))
-                                             ? 0
-                                             : std::uint64_t{0x80} << (8 * at);
+            const std::uint64_t lowest =
+                IsPlainNameByte(static_cast<unsigned char>(byte)) ? 0 : std::uint64_t{0x80} << (8 * at);
             if ((marks & (0 - marks)) != lowest) return false;
         }
     }
