@@ -115,6 +115,9 @@ private:
         std::uint64_t position;  // the items stored before it
     };
 
+    template <bool kDepartures, class OnDeparture>
+    std::size_t FillFrom(Oxel::EditableDataIdToPersistentIdMap& map, OnDeparture& depart) const;
+
     std::uint64_t Position() const noexcept { return m_ids.Size() + m_setEnds.Size() + m_entries.Size(); }
     // The position of the first stop, as Fill counts items; the end of the
     // buffer when there is none.

@@ -18,6 +18,16 @@ namespace PersistentIdExtensionData {
 template <class Note>
 template <class OnDeparture>
 std::size_t BasicFaceDeltaBuffer<Note>::Fill(Oxel::EditableDataIdToPersistentIdMap& map, OnDeparture&& depart) const {
+    // The writer's own texts, nearly every record, have no departure: their
+    // filling counts no places and looks for none.
+    if (m_departures.Size() == 0) return FillFrom<false>(map, depart);
+    return FillFrom<true>(map, depart);
+}
+
+template <class Note>
+template <bool kDepartures, class OnDeparture>
+std::size_t BasicFaceDeltaBuffer<Note>::FillFrom(Oxel::EditableDataIdToPersistentIdMap& map,
+                                                 OnDeparture& depart) const {
     // One key, one set and one set list serve every entry.
     Oxel::UTF8String key;
     Oxel::PersistentIdSet set;
@@ -35,6 +45,7 @@ std::size_t BasicFaceDeltaBuffer<Note>::Fill(Oxel::EditableDataIdToPersistentIdM
     };
     std::uint64_t nextDeparture = placeOfNext();
     const auto departuresUpToHere = [&] {
+        if constexpr (!kDepartures) return;
         while (nextDeparture <= item) {
             ++departed;
             depart(static_cast<const Note&>(next));
