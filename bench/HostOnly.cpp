@@ -5,12 +5,14 @@
 #include <oxel_api/UTF8String.h>
 
 #include <cstring>
+#include <memory>
 
 namespace oxel_bench {
 
 std::size_t ReadWithHostAlone(const Oxel::ExtensionDataContent& record, const Entries& entries) {
     const Oxel::UTF8String text = record.Data();
-    Oxel::EditableDataIdToPersistentIdMap map;
+    const auto owned = std::make_unique<Oxel::EditableDataIdToPersistentIdMap>();
+    Oxel::EditableDataIdToPersistentIdMap& map = *owned;
     Oxel::UTF8String key;
     Oxel::PersistentIdSet set;
     Oxel::PersistentIdSetSet setList;

@@ -14,10 +14,11 @@
 
 namespace oxel_bench {
 
-// A reader's host calls: the record's text taken once, then a map filled
-// from ready values (a key assigned per entry, Add per identifier, each set
-// added to a set list, Set per entry); the map is destroyed on return.
-// Returns the map's size.
+// A reader's host calls: the record's text taken once, then a new map
+// filled from ready values (a key assigned per entry, Add per identifier,
+// each set added to a set list, Set per entry); the map is destroyed on
+// return. The map is on the heap, as every reader's must be: the object
+// that the reader makes holds its map by pointer. Returns the map's size.
 std::size_t ReadWithHostAlone(const Oxel::ExtensionDataContent& record, const Entries& entries);
 
 // A writer's host calls: KeyAt, Get and every identifier read per entry,
