@@ -42,6 +42,9 @@ const char* PlainNameEnd(const char* p, const char* end) noexcept {
 // or its own high bit shows. The run's length is the place of the lowest
 // such byte, which is all the next identifier's start waits for; its value
 // is made beside.
+// The scale of the digits after a first word of eight.
+constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
 struct DigitRun {
     std::size_t length;
     std::uint64_t value;
@@ -80,8 +83,9 @@ bool ReadId(const char*& at, const char* end, int& id) noexcept {
         p += first.length;
         if (first.length == 8) {
             const DigitRun second = LeadingDigits(p);
-            // Beyond two more digits the length refuses the identifier.
-            if (second.length <= 2) value = value * (second.length == 0 ? 1 : second.length == 1 ? 10 : 100) + second.value;
+            // More than two more digits are refused by the length: their
+            // value may wrap.
+            value = value * kPowersOfTen[second.length] + second.value;
             p += second.length;
         }
     } else {
@@ -97,9 +101,24 @@ bool ReadId(const char*& at, const char* end, int& id) noexcept {
     return true;
 }
 
+// Asks for the text a few sets ahead to be brought near: each identifier's
+// length waits for its bytes, so a long text that comes from farther than
+// the nearest cache would be read at that cache's pace. A hint, which
+// reads nothing, even past the text's end; the address is made as an
+// integer, so that no pointer points past the text.
+void FetchAhead(const char* p) noexcept {
+#if defined(__GNUC__) || defined(__clang__)
+    constexpr std::uintptr_t kAhead = 512;
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(p) + kAhead));
+#else
+    static_cast<void>(p);
+#endif
+}
+
 // [<id>,...] at `at`.
 bool ReadSet(const char*& at, const char* end, FaceDeltaBuffer& buffer) {
     const char* p = at;
+    FetchAhead(p);
     if (*p++ != '[') return false;
     if (*p != ']') {
         for (;;) {
