@@ -2,6 +2,7 @@
 
 #include "payload/CompactForm.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -103,22 +104,22 @@ bool ReadId(const char*& at, const char* end, int& id) noexcept {
 
 // Asks for the text a few sets ahead to be brought near: each identifier's
 // length waits for its bytes, so a long text that comes from farther than
-// the nearest cache would be read at that cache's pace. A hint, which
-// reads nothing, even past the text's end; the address is made as an
-// integer, so that no pointer points past the text.
-void FetchAhead(const char* p) noexcept {
+// the nearest cache would be read at that cache's pace. A hint, which reads
+// nothing, asked only inside the text.
+void FetchAhead(const char* p, const char* end) noexcept {
 #if defined(__GNUC__) || defined(__clang__)
-    constexpr std::uintptr_t kAhead = 512;
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(p) + kAhead));
+    constexpr std::ptrdiff_t kAhead = 512;
+    if (end - p > kAhead) __builtin_prefetch(p + kAhead);
 #else
     static_cast<void>(p);
+    static_cast<void>(end);
 #endif
 }
 
 // [<id>,...] at `at`.
 bool ReadSet(const char*& at, const char* end, FaceDeltaBuffer& buffer) {
     const char* p = at;
-    FetchAhead(p);
+    FetchAhead(p, end);
     if (*p++ != '[') return false;
     if (*p != ']') {
         for (;;) {
