@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 // The writer makes digits eight at a time in one word, and the fast path
@@ -62,6 +63,26 @@ constexpr bool WordTestAgreesOnEveryByte() noexcept {
     return true;
 }
 static_assert(WordTestAgreesOnEveryByte(), "the plain name byte has one definition, a byte or a word at a time");
+
+// Whether each of the `count` bytes at `bytes` is plain, eight at a time
+// where there are eight; nothing outside them is read.
+inline bool IsPlainName(const char* bytes, std::size_t count) noexcept {
+    std::uint64_t word = 0;
+    if (count < 8) {
+        for (std::size_t at = 0; at < count; ++at) {
+            if (!IsPlainNameByte(static_cast<unsigned char>(bytes[at]))) return false;
+        }
+        return true;
+    }
+    for (std::size_t at = 0; at + 8 < count; at += 8) {
+        std::memcpy(&word, bytes + at, 8);
+        if (!AllPlainNameBytes(word)) return false;
+    }
+    // The last eight, overlapping the words before them where the count is
+    // no multiple of eight.
+    std::memcpy(&word, bytes + count - 8, 8);
+    return AllPlainNameBytes(word);
+}
 
 // A face delta map without entries is written as this, never as [].
 inline constexpr char kEmptyMapText[] = "null";

@@ -46,10 +46,10 @@ void CompactText::Append(const char* characters, std::size_t count) {
 }
 
 void CompactText::AppendString(const char* text) {
-    const char* end = text;
-    while (IsPlainNameByte(static_cast<unsigned char>(*end))) ++end;
-    if (*end == '\0') {
-        const auto length = static_cast<std::size_t>(end - text);
+    // The length first: a word read past the NUL would read outside the
+    // host's text.
+    const std::size_t length = std::strlen(text);
+    if (IsPlainName(text, length)) {
         Reserve(length + 2);
         *m_pos++ = '"';
         std::memcpy(m_pos, text, length);

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#endif
+
 namespace Oxel {
 namespace Payload {
 
@@ -27,6 +31,18 @@ inline std::uint64_t EightDigits(std::uint32_t magnitude) noexcept {
     // y * 103 >> 10 is y / 10 for every y below 100.
     const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
     return tens | ((pairs - 10 * tens) << 8);
+}
+
+// The index of the lowest bit set in `word`.
+// Precondition: word != 0.
+inline unsigned LowestSetBit(std::uint64_t word) noexcept {
+#if defined(_MSC_VER) && !defined(__clang__)
+    unsigned long index = 0;
+    _BitScanForward64(&index, word);
+    return static_cast<unsigned>(index);
+#else
+    return static_cast<unsigned>(__builtin_ctzll(word));
+#endif
 }
 
 constexpr std::uint64_t kAsciiZeros = 0x3030303030303030u;
@@ -55,14 +71,16 @@ inline char* WriteDecimal(char* out, int value) noexcept {
         std::memcpy(out, &word, 8);
         return out + 8;
     }
-    const unsigned length = 1u + (magnitude >= 10u) + (magnitude >= 100u) + (magnitude >= 1000u) +
-                            (magnitude >= 10000u) + (magnitude >= 100000u) + (magnitude >= 1000000u) +
-                            (magnitude >= 10000000u);
+    const std::uint64_t digits = EightDigits(magnitude);
+    // The leading zeros are the lowest bytes that are zero. The last digit's
+    // byte is taken as never zero, so that 0 keeps its one digit; counted in
+    // bits, the zeros are also the shift that drops them.
+    const unsigned zeroBits = LowestSetBit(digits | (std::uint64_t{1} << 56)) & ~7u;
     // Little-endian, as every target of the library is: the first digit
-    // is the lowest byte, and the leading zeros are shifted out.
-    const std::uint64_t word = (EightDigits(magnitude) + kAsciiZeros) >> (8 * (8 - length));
+    // is the lowest byte.
+    const std::uint64_t word = (digits + kAsciiZeros) >> zeroBits;
     std::memcpy(out, &word, 8);
-    return out + length;
+    return out + (8 - zeroBits / 8);
 }
 
 }  // namespace Payload

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -23,6 +24,26 @@ TEST(CompactForm, PlainNameBytesAreThoseTheJsonLibraryWritesAsTheyAre) {
     // A byte beyond ASCII is UTF-8 the library checks, never plain.
     for (unsigned byte = 0x80; byte < 0x100; ++byte) {
         EXPECT_FALSE(Oxel::Payload::IsPlainNameByte(static_cast<unsigned char>(byte))) << byte;
+    }
+}
+
+// A name of any length, a word at a time and in its tail, with one byte of
+// every value at every place: plain exactly when that byte is. The byte
+// just past the name is never plain and never looked at.
+TEST(CompactForm, PlainNameIsPlainAtEveryPlaceAndLength) {
+    for (std::size_t length = 0; length <= 25; ++length) {
+        std::string name(length, 'a');
+        name += '"';
+        EXPECT_TRUE(Oxel::Payload::IsPlainName(name.data(), length)) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (unsigned byte = 0; byte < 0x100; ++byte) {
+                name[at] = static_cast<char>(byte);
+                ASSERT_EQ(Oxel::Payload::IsPlainName(name.data(), length),
+                          Oxel::Payload::IsPlainNameByte(static_cast<unsigned char>(byte)))
+                    << "length " << length << ", byte " << byte << " at " << at;
+            }
+            name[at] = 'a';
+        }
     }
 }
 
