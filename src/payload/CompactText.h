@@ -53,6 +53,17 @@ public:
     // library's own.
     void AppendString(const char* text);
 
+    // Room for `count` characters at the end of the text: the caller writes
+    // them from the pointer returned, then keeps what it wrote with Keep().
+    // Throws std::bad_alloc, leaving the text as it was.
+    char* Room(std::size_t count) {
+        Reserve(count);
+        return m_pos;
+    }
+    // Ends the text at `end`.
+    // Precondition: `end` lies in the room Room() gave last, or at its end.
+    void Keep(char* end) noexcept { m_pos = end; }
+
     // Assigns the whole text to `into`; the builder is empty afterwards.
     void Take(Oxel::UTF8String& into);
 

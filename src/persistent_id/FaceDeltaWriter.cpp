@@ -5,6 +5,7 @@
 
 #include "payload/CompactForm.h"
 #include "payload/CompactText.h"
+#include "payload/DecimalText.h"
 #include "payload/RecordAccess.h"
 
 #include <oxel/ProcessorExtensionDataTypeIdTexts.h>
@@ -13,6 +14,7 @@
 #include <oxel_api/PersistentIdSetSet.h>
 #include <oxel_api/UTF8String.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace Oxel {
@@ -26,21 +28,44 @@ namespace {
 
 // The fewest bytes an entry takes: {"":[]} and a comma.
 constexpr std::size_t kLeastEntryBytes = 8;
+// Identifiers written into one room: a set of a few dozen asks once, and
+// the room a chunk leaves unused at its end stays a few hundred bytes.
+constexpr std::size_t kIdsPerRoom = 32;
+// Each identifier with the comma after it.
+constexpr std::size_t kMostIdBytes = Payload::kMostIdCharacters + 1;
+
+// A set as [<id>,...], after a comma unless it is the first. The set is the
+// host's copy, which nothing changes while it is written: its size is asked
+// once.
+void WriteSet(const Oxel::PersistentIdSet& set, bool first, Payload::CompactText& text) {
+    const std::size_t count = set.IsEmpty() ? 0 : set.Size();
+    std::size_t k = 0;
+    do {
+        const std::size_t batch = std::min(count - k, kIdsPerRoom);
+        // A comma and [ before, ] after.
+        char* out = text.Room(batch * kMostIdBytes + 3);
+        if (k == 0) {
+            *out = ',';
+            out += first ? 0 : 1;
+            *out++ = '[';
+        }
+        for (const std::size_t end = k + batch; k < end; ++k) {
+            out = Payload::WriteDecimal(out, set.At(k));
+            *out++ = ',';
+        }
+        if (k == count) {
+            // The last identifier's comma, in this same room, becomes the ].
+            if (count != 0) --out;
+            *out++ = ']';
+        }
+        text.Keep(out);
+    } while (k < count);
+}
 
 void WriteSets(const Oxel::PersistentIdSetSet& sets, Payload::CompactText& text) {
     text.Append('[');
-    for (std::size_t j = 0; j < sets.Size(); ++j) {
-        if (j != 0) text.Append(',');
-        text.Append('[');
-        const Oxel::PersistentIdSet& set = sets.At(j);
-        if (!set.IsEmpty()) {
-            for (std::size_t k = 0; k < set.Size(); ++k) {
-                if (k != 0) text.Append(',');
-                text.AppendInt(set.At(k));
-            }
-        }
-        text.Append(']');
-    }
+    const std::size_t count = sets.Size();
+    for (std::size_t j = 0; j < count; ++j) WriteSet(sets.At(j), j == 0, text);
     text.Append(']');
 }
 
