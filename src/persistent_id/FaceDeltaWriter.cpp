@@ -34,19 +34,20 @@ constexpr std::size_t kIdsPerRoom = 32;
 // Each identifier with the comma after it.
 constexpr std::size_t kMostIdBytes = Payload::kMostIdCharacters + 1;
 
-// A set as [<id>,...], after a comma unless it is the first. The set is the
-// host's copy, which nothing changes while it is written: its size is asked
-// once.
-void WriteSet(const Oxel::PersistentIdSet& set, bool first, Payload::CompactText& text) {
+// A set as [<id>,...], after `before` (":[" before the first of a list,
+// else ","), and after the last of its list the list's ] and the entry's }.
+// The set is the host's copy, which nothing changes while it is written:
+// its size is asked once.
+void WriteSet(const Oxel::PersistentIdSet& set, bool first, bool last, Payload::CompactText& text) {
     const std::size_t count = set.IsEmpty() ? 0 : set.Size();
     std::size_t k = 0;
     do {
         const std::size_t batch = std::min(count - k, kIdsPerRoom);
-        // A comma and [ before, ] after.
-        char* out = text.Room(batch * kMostIdBytes + 3);
+        // Up to three characters before the identifiers and three after.
+        char* out = text.Room(batch * kMostIdBytes + 6);
         if (k == 0) {
-            *out = ',';
-            out += first ? 0 : 1;
+            *out++ = first ? ':' : ',';
+            if (first) *out++ = '[';
             *out++ = '[';
         }
         for (const std::size_t end = k + batch; k < end; ++k) {
@@ -57,32 +58,41 @@ void WriteSet(const Oxel::PersistentIdSet& set, bool first, Payload::CompactText
             // The last identifier's comma, in this same room, becomes the ].
             if (count != 0) --out;
             *out++ = ']';
+            if (last) {
+                *out++ = ']';
+                *out++ = '}';
+            }
         }
         text.Keep(out);
     } while (k < count);
 }
 
+// The entry's set list after its name, and the entry's end.
 void WriteSets(const Oxel::PersistentIdSetSet& sets, Payload::CompactText& text) {
-    text.Append('[');
     const std::size_t count = sets.Size();
-    for (std::size_t j = 0; j < count; ++j) WriteSet(sets.At(j), j == 0, text);
-    text.Append(']');
+    if (count == 0) {
+        text.Append(":[]}", 4);
+        return;
+    }
+    for (std::size_t j = 0; j < count; ++j) WriteSet(sets.At(j), j == 0, j + 1 == count, text);
 }
 
 void WriteFaceDelta(const Oxel::EditableDataIdToPersistentIdMap& map, Oxel::UTF8String& data) {
-    Payload::CompactText text(map.Size() * kLeastEntryBytes);
+    // Entries are much of a size: the text guesses its own from the first.
+    Payload::CompactText text(map.Size() * kLeastEntryBytes, map.Size());
     Oxel::UTF8String key;
     std::size_t i = 0;
     for (; i < map.Size(); ++i) {
         key = map.KeyAt(i);
         // The host's copy of the entry's sets lives only for this entry.
         const Oxel::PersistentIdSetSet sets = map.Get(key);
-        text.Append(i == 0 ? '[' : ',');
-        text.Append('{');
+        char* out = text.Room(2);
+        out[0] = i == 0 ? '[' : ',';
+        out[1] = '{';
+        text.Keep(out + 2);
         text.AppendString(key.Value());
-        text.Append(':');
         WriteSets(sets, text);
-        text.Append('}');
+        text.EndPiece();
     }
     if (i == 0) {
         text.Append(Payload::kEmptyMapText, Payload::kEmptyMapTextLength);
