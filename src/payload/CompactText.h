@@ -9,10 +9,11 @@
 // Beyond that the text goes on in chunks, each an eighth of what is
 // written so far (a few KiB at least), so that growing never copies what is
 // already written, the chunks number a few per doubling of the text, and
-// the room left unused is at most an eighth of it. Take() joins the chunks
-// once, freeing each as it is copied, and hands the text over as a host
-// string: the text never takes much more than twice its size, and that only
-// while it is handed over.
+// the room left unused is at most an eighth of it, beside what each chunk
+// leaves at its end when a piece asks for more room than is left. Take()
+// joins the chunks once, freeing each as it is copied, and hands the text
+// over as a host string: the text never takes much more than twice its
+// size, and that only while it is handed over.
 #pragma once
 
 #include "payload/CompactForm.h"

@@ -100,7 +100,10 @@ std::ostream& operator<<(std::ostream& out, const LargeMapCase& row) { return ou
 int SpreadId(std::size_t k) {
     static const int kIds[] = {0,       7,        -7,        42,        999,    -1000, 123456,
                                9999999, 10000000, -99999999, 100000000, kMaxId, kMinId};
-    return kIds[k % (sizeof kIds / sizeof kIds[0])] - static_cast<int>(k % 3);
+    // Each nudged towards zero, so that the ends of the range stay in it.
+    const int id = kIds[k % (sizeof kIds / sizeof kIds[0])];
+    const int nudge = static_cast<int>(k % 3);
+    return id < 0 ? id + nudge : id - nudge;
 }
 
 oxel_test::Set SpreadSet(std::size_t count, std::size_t from) {
