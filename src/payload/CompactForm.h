@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #if defined(_MSC_VER) && !defined(__clang__)
@@ -87,6 +88,39 @@ constexpr bool WordTestAgreesOnEveryByte() noexcept {
     return true;
 }
 static_assert(WordTestAgreesOnEveryByte(), "the plain name byte has one definition, a byte or a word at a time");
+
+// The same answer as AllPlainNameBytes in fewer steps. Each term sets a
+// byte's high bit where it is not plain: b + 1 for 0x7F to 0xFE, b - 0x20
+// for those below 0x20 and from 0xA0 up, (b ^ m) - 1 for the mark m itself
+// and for no other plain byte. Carries and borrows start only at a byte
+// that is not plain, and the lowest such byte gets none from below, so the
+// word is flagged exactly when one of its bytes is not plain.
+constexpr bool IsPlainNameWord(std::uint64_t word) noexcept {
+    using namespace WordOfBytes;
+    return (((word + kOnes) | (word - kOnes * 0x20) | ((word ^ (kOnes * '"')) - kOnes) |
+             ((word ^ (kOnes * '\\')) - kOnes)) &
+            kHighBits) == 0;
+}
+
+// Whether each of the `count` bytes at `bytes` is plain, eight at a time
+// where there are eight; nothing outside them is read.
+inline bool IsPlainName(const char* bytes, std::size_t count) noexcept {
+    std::uint64_t word = 0;
+    if (count < 8) {
+        for (std::size_t at = 0; at < count; ++at) {
+            if (!IsPlainNameByte(static_cast<unsigned char>(bytes[at]))) return false;
+        }
+        return true;
+    }
+    for (std::size_t at = 0; at + 8 < count; at += 8) {
+        std::memcpy(&word, bytes + at, 8);
+        if (!IsPlainNameWord(word)) return false;
+    }
+    // The last eight, overlapping the words before them where the count is
+    // no multiple of eight.
+    std::memcpy(&word, bytes + count - 8, 8);
+    return IsPlainNameWord(word);
+}
 
 // A face delta map without entries is written as this, never as [].
 inline constexpr char kEmptyMapText[] = "null";

@@ -22,21 +22,41 @@ constexpr std::size_t kSmallestChunkBytes = 4096;
 void CompactText::Grow(std::size_t count) {
     const auto current = static_cast<std::size_t>(m_pos - CurrentBegin());
     const std::size_t written = m_written + current;
-    const std::size_t rest = m_chunks.empty() && m_leastBytes > written ? m_leastBytes - written : 0;
-    const std::size_t bytes = std::max({kSmallestChunkBytes, written / 8, rest + 1, count + 1});
+    std::size_t bytes = std::max({kSmallestChunkBytes, written / 8, count + 1});
+    const bool first = m_chunks.empty();
+    if (first) {
+        // The inline text moves to the start of the first chunk.
+        const std::size_t rest = m_leastBytes > written ? m_leastBytes - written : 0;
+        const std::size_t guessed = GuessedBytes(written);
+        const std::size_t guessedRest = guessed > written ? guessed - written : 0;
+        bytes = current + std::max({bytes, rest + 1, guessedRest + 1});
+    }
     // Not value-initialised: every byte is written before it is read.
     Chunk chunk{std::unique_ptr<char[]>(new char[bytes]), 0};
     // Nothing changes until the chunk is in the list: should the list fail
     // to grow, the chunk is freed and the text stays as it was.
     m_chunks.push_back(std::move(chunk));
-    if (m_chunks.size() == 1) {
-        m_inlineSize = current;
+    char* begin = m_chunks.back().bytes.get();
+    if (first) {
+        std::memcpy(begin, m_inline, current);
+        m_pos = begin + current;
     } else {
         m_chunks[m_chunks.size() - 2].size = current;
+        m_written = written;
+        m_pos = begin;
     }
-    m_written = written;
-    m_pos = m_chunks.back().bytes.get();
-    m_end = m_pos + bytes - 1;
+    m_end = begin + bytes - 1;
+}
+
+std::size_t CompactText::GuessedBytes(std::size_t written) const noexcept {
+    if (m_piecesDone == 0 || m_pieces <= m_piecesDone) return 0;
+    // All the pieces at the mean size of those written, and half as much
+    // again: the first few are not all of the mean size. A guess beyond the
+    // bound is the bound.
+    const std::size_t each = written / m_piecesDone + 1;
+    if (m_pieces > kMostGuessedBytes / each) return kMostGuessedBytes;
+    const std::size_t guessed = each * m_pieces;
+    return std::min(guessed + guessed / 2, kMostGuessedBytes);
 }
 
 void CompactText::Append(const char* characters, std::size_t count) {
@@ -45,18 +65,7 @@ void CompactText::Append(const char* characters, std::size_t count) {
     m_pos += count;
 }
 
-void CompactText::AppendString(const char* text) {
-    const char* end = text;
-    while (IsPlainNameByte(static_cast<unsigned char>(*end))) ++end;
-    if (*end == '\0') {
-        const auto length = static_cast<std::size_t>(end - text);
-        Reserve(length + 2);
-        *m_pos++ = '"';
-        std::memcpy(m_pos, text, length);
-        m_pos += length;
-        *m_pos++ = '"';
-        return;
-    }
+void CompactText::AppendEscapedString(const char* text) {
     const std::string escaped =
         nlohmann::json(std::string(text))
             .dump(
@@ -69,11 +78,15 @@ void CompactText::Take(Oxel::UTF8String& into) {
     if (m_chunks.empty()) {
         m_inline[current] = '\0';
         into = m_inline;
+    } else if (m_chunks.size() == 1) {
+        // One piece: the host copies it where it is.
+        m_pos[0] = '\0';
+        into = m_chunks.back().bytes.get();
+        m_chunks.clear();
     } else {
         m_chunks.back().size = current;
         const std::unique_ptr<char[]> whole(new char[m_written + current + 1]);
-        std::memcpy(whole.get(), m_inline, m_inlineSize);
-        char* next = whole.get() + m_inlineSize;
+        char* next = whole.get();
         for (Chunk& chunk : m_chunks) {
             std::memcpy(next, chunk.bytes.get(), chunk.size);
             next += chunk.size;
@@ -91,8 +104,8 @@ void CompactText::Take(Oxel::UTF8String& into) {
 }
 
 void CompactText::Restart() noexcept {
-    m_inlineSize = 0;
     m_written = 0;
+    m_piecesDone = 0;
     m_pos = m_inline;
     m_end = m_inline + kInlineBytes - 1;
 }

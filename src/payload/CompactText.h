@@ -3,20 +3,26 @@
 // strict compact dump escapes them.
 //
 // A small text is written into room inside the builder itself and takes no
-// allocation. A longer one goes on in chunks, each an eighth of what is
+// allocation. One that outgrows that room moves into a first chunk sized
+// for the whole text as far as it can be told (see the constructor), so
+// that a text of a few KiB stays in one piece, handed over without a join.
+// Beyond that the text goes on in chunks, each an eighth of what is
 // written so far (a few KiB at least), so that growing never copies what is
 // already written, the chunks number a few per doubling of the text, and
-// the room left unused is at most an eighth of it. Take() joins the chunks
-// once, freeing each as it is copied, and hands the text over as a host
-// string: the text never takes much more than twice its size, and that only
-// while it is handed over.
+// the room left unused is at most an eighth of it, beside what each chunk
+// leaves at its end when a piece asks for more room than is left. Take()
+// joins the chunks once, freeing each as it is copied, and hands the text
+// over as a host string: the text never takes much more than twice its
+// size, and that only while it is handed over.
 #pragma once
 
+#include "payload/CompactForm.h"
 #include "payload/DecimalText.h"
 
 #include <oxel_api/UTF8String.h>
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -26,11 +32,15 @@ namespace Payload {
 class CompactText {
 public:
     // `leastBytes`, when the text is known to take at least that many, sizes
-    // the first chunk after the inline room, so that a large text starts
-    // with fewer chunks. A guess above the text's size would be room wasted.
+    // the first chunk, so that a large text starts with fewer chunks. A
+    // guess above the text's size would be room wasted. `pieces`, when the
+    // text is written as that many pieces of much the same size (a writer's
+    // entries) each ended by EndPiece(), lets the text guess its size from
+    // the pieces it holds when it outgrows the inline room; the guess sizes
+    // the first chunk up to kMostGuessedBytes.
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the inline room is written before it is read.
-    explicit CompactText(std::size_t leastBytes = 0) noexcept
-        : m_leastBytes(leastBytes), m_pos(m_inline), m_end(m_inline + kInlineBytes - 1) {}
+    explicit CompactText(std::size_t leastBytes = 0, std::size_t pieces = 0) noexcept
+        : m_leastBytes(leastBytes), m_pieces(pieces), m_pos(m_inline), m_end(m_inline + kInlineBytes - 1) {}
     CompactText(const CompactText&) = delete;
     CompactText& operator=(const CompactText&) = delete;
 
@@ -47,18 +57,49 @@ public:
         m_pos = WriteDecimal(m_pos, value);
     }
     // A JSON string of `text`'s characters up to its first NUL. Printable
-    // ASCII with nothing to escape is copied as it is; any other text is
-    // written by the JSON library itself, so that its escapes and its
-    // type_error 316 for text that is not UTF-8 (which this throws) are the
-    // library's own.
-    void AppendString(const char* text);
+    // ASCII with nothing to escape is copied as it is, inline; any other
+    // text is written by the JSON library itself, so that its escapes and
+    // its type_error 316 for text that is not UTF-8 (which this throws) are
+    // the library's own.
+    void AppendString(const char* text) {
+        // The length first: a word read past the NUL would read outside the
+        // caller's text.
+        const std::size_t length = std::strlen(text);
+        if (!IsPlainName(text, length)) {
+            AppendEscapedString(text);
+            return;
+        }
+        Reserve(length + 2);
+        *m_pos = '"';
+        std::memcpy(m_pos + 1, text, length);
+        m_pos[length + 1] = '"';
+        m_pos += length + 2;
+    }
+
+    // Room for `count` characters at the end of the text: the caller writes
+    // them from the pointer returned, then keeps what it wrote with Keep().
+    // Throws std::bad_alloc, leaving the text as it was.
+    char* Room(std::size_t count) {
+        Reserve(count);
+        return m_pos;
+    }
+    // Ends the text at `end`.
+    // Precondition: `end` lies in the room Room() gave last, or at its end.
+    void Keep(char* end) noexcept { m_pos = end; }
+
+    // Ends one of the pieces the constructor was told of.
+    void EndPiece() noexcept { ++m_piecesDone; }
 
     // Assigns the whole text to `into`; the builder is empty afterwards.
     void Take(Oxel::UTF8String& into);
 
 private:
-    // Enough for the records of a few dozen entries, which most are.
+    // Enough for the records of a dozen entries, which most are.
     static constexpr std::size_t kInlineBytes = 2048;
+    // The most a guess from the pieces makes the first chunk take: room for
+    // a record of a hundred entries, and, where the pieces are not of one
+    // size after all, the most room the guess can leave unused.
+    static constexpr std::size_t kMostGuessedBytes = std::size_t{16} * 1024;
 
     struct Chunk {
         std::unique_ptr<char[]> bytes;
@@ -69,19 +110,23 @@ private:
         if (static_cast<std::size_t>(m_end - m_pos) < count) Grow(count);
     }
     void Grow(std::size_t count);
+    // The whole text's size as the pieces so far tell it, or 0.
+    std::size_t GuessedBytes(std::size_t written) const noexcept;
+    void AppendEscapedString(const char* text);
     // Empties the text into the inline room; the chunks must be gone.
     void Restart() noexcept;
     char* CurrentBegin() noexcept { return m_chunks.empty() ? m_inline : m_chunks.back().bytes.get(); }
 
-    // Written before the chunks, which follow in order; the last chunk (or,
-    // without chunks, the inline room) is being written. Each leaves room
-    // for the NUL that Take() adds, so a text of one piece is handed over
-    // without another copy.
+    // The text is in the inline room until it outgrows it, then in the
+    // chunks, in order, the inline text moved to the start of the first; the
+    // last chunk is being written. Each leaves room for the NUL that Take()
+    // adds, so a text of one piece is handed over without another copy.
     char m_inline[kInlineBytes];
-    std::size_t m_inlineSize = 0;
     std::vector<Chunk> m_chunks;
-    std::size_t m_written = 0;  // in the pieces before the one being written
+    std::size_t m_written = 0;  // in the chunks before the one being written
     std::size_t m_leastBytes;
+    std::size_t m_pieces;
+    std::size_t m_piecesDone = 0;
     char* m_pos;
     char* m_end;
 };

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#endif
+
 namespace Oxel {
 namespace Payload {
 
@@ -17,16 +21,36 @@ namespace Payload {
 // digits are stored with one write (a write of pieces read back as one word
 // would stall on the store).
 inline std::uint64_t EightDigits(std::uint32_t magnitude) noexcept {
-    // Two lanes of 32 bits: the first four digits, the last four.
-    const std::uint64_t quads = std::uint64_t{magnitude / 10000} | (std::uint64_t{magnitude % 10000} << 32);
+    // Each split leaves the quotient q in a lane's low half and the rest in
+    // its high half: (x << h) + q * (1 - (d << h)) is q | (x - d * q) << h,
+    // one multiplication where a multiplication, a subtraction and an or
+    // would do.
+    //
+    // Two lanes of 32 bits: the first four digits, the last four;
+    // x * 109951163 >> 40 is x / 10000 for every x below 10^8.
+    const std::uint64_t whole = magnitude;
+    const std::uint64_t top = (whole * 109951163u) >> 40;
+    const std::uint64_t quads = (whole << 32) + top * (1 - (std::uint64_t{10000} << 32));
     // Each below 10^4 split into two below 100, in lanes of 16 bits;
     // x * 10486 >> 20 is x / 100 for every x below 10^4.
     const std::uint64_t high = ((quads * 10486) >> 20) & 0x0000007F0000007Fu;
-    const std::uint64_t pairs = high | ((quads - 100 * high) << 16);
+    const std::uint64_t pairs = (quads << 16) + high * (1 - (std::uint64_t{100} << 16));
     // Each below 100 split into two digits, in lanes of 8 bits;
     // y * 103 >> 10 is y / 10 for every y below 100.
     const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
-    return tens | ((pairs - 10 * tens) << 8);
+    return (pairs << 8) + tens * (1 - (std::uint64_t{10} << 8));
+}
+
+// The index of the lowest bit set in `word`.
+// Precondition: word != 0.
+inline unsigned LowestSetBit(std::uint64_t word) noexcept {
+#if defined(_MSC_VER) && !defined(__clang__)
+    unsigned long index = 0;
+    _BitScanForward64(&index, word);
+    return static_cast<unsigned>(index);
+#else
+    return static_cast<unsigned>(__builtin_ctzll(word));
+#endif
 }
 
 constexpr std::uint64_t kAsciiZeros = 0x3030303030303030u;
@@ -38,31 +62,37 @@ constexpr std::uint64_t kAsciiZeros = 0x3030303030303030u;
 // most kMostIdCharacters bytes in all (CompactForm.h).
 inline char* WriteDecimal(char* out, int value) noexcept {
     auto magnitude = static_cast<std::uint32_t>(value);
-    if (value < 0) {
-        *out++ = '-';
-        magnitude = 0u - magnitude;
-    }
     constexpr std::uint32_t kEightDigits = 100000000u;
+    // One test for both of the rarer cases: a negative value, which is a
+    // large magnitude as unsigned, and one of more than eight digits.
     if (magnitude >= kEightDigits) {
-        const std::uint32_t top = magnitude / kEightDigits;
-        if (top >= 10) {
-            *out++ = static_cast<char>('0' + top / 10);
-            *out++ = static_cast<char>('0' + top % 10);
-        } else {
-            *out++ = static_cast<char>('0' + top);
+        if (value < 0) {
+            *out++ = '-';
+            magnitude = 0u - magnitude;
         }
-        const std::uint64_t word = EightDigits(magnitude % kEightDigits) + kAsciiZeros;
-        std::memcpy(out, &word, 8);
-        return out + 8;
+        if (magnitude >= kEightDigits) {
+            const std::uint32_t top = magnitude / kEightDigits;
+            if (top >= 10) {
+                *out++ = static_cast<char>('0' + top / 10);
+                *out++ = static_cast<char>('0' + top % 10);
+            } else {
+                *out++ = static_cast<char>('0' + top);
+            }
+            const std::uint64_t word = EightDigits(magnitude % kEightDigits) + kAsciiZeros;
+            std::memcpy(out, &word, 8);
+            return out + 8;
+        }
     }
-    const unsigned length = 1u + (magnitude >= 10u) + (magnitude >= 100u) + (magnitude >= 1000u) +
-                            (magnitude >= 10000u) + (magnitude >= 100000u) + (magnitude >= 1000000u) +
-                            (magnitude >= 10000000u);
+    const std::uint64_t digits = EightDigits(magnitude);
+    // The leading zeros are the lowest bytes that are zero. The last digit's
+    // byte is taken as never zero, so that 0 keeps its one digit; counted in
+    // bits, the zeros are also the shift that drops them.
+    const unsigned zeroBits = LowestSetBit(digits | (std::uint64_t{1} << 56)) & ~7u;
     // Little-endian, as every target of the library is: the first digit
-    // is the lowest byte, and the leading zeros are shifted out.
-    const std::uint64_t word = (EightDigits(magnitude) + kAsciiZeros) >> (8 * (8 - length));
+    // is the lowest byte.
+    const std::uint64_t word = (digits + kAsciiZeros) >> zeroBits;
     std::memcpy(out, &word, 8);
-    return out + length;
+    return out + (8 - zeroBits / 8);
 }
 
 }  // namespace Payload

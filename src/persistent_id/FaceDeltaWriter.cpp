@@ -5,6 +5,7 @@
 
 #include "payload/CompactForm.h"
 #include "payload/CompactText.h"
+#include "payload/DecimalText.h"
 #include "payload/RecordAccess.h"
 
 #include <oxel/ProcessorExtensionDataTypeIdTexts.h>
@@ -13,6 +14,7 @@
 #include <oxel_api/PersistentIdSetSet.h>
 #include <oxel_api/UTF8String.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace Oxel {
@@ -26,38 +28,71 @@ namespace {
 
 // The fewest bytes an entry takes: {"":[]} and a comma.
 constexpr std::size_t kLeastEntryBytes = 8;
+// Identifiers written into one room: a set of a few dozen asks once, and
+// the room a chunk leaves unused at its end stays a few hundred bytes.
+constexpr std::size_t kIdsPerRoom = 32;
+// Each identifier with the comma after it.
+constexpr std::size_t kMostIdBytes = Payload::kMostIdCharacters + 1;
 
-void WriteSets(const Oxel::PersistentIdSetSet& sets, Payload::CompactText& text) {
-    text.Append('[');
-    for (std::size_t j = 0; j < sets.Size(); ++j) {
-        if (j != 0) text.Append(',');
-        text.Append('[');
-        const Oxel::PersistentIdSet& set = sets.At(j);
-        if (!set.IsEmpty()) {
-            for (std::size_t k = 0; k < set.Size(); ++k) {
-                if (k != 0) text.Append(',');
-                text.AppendInt(set.At(k));
+// A set as [<id>,...], after `before` (":[" before the first of a list,
+// else ","), and after the last of its list the list's ] and the entry's }.
+// The set is the host's copy, which nothing changes while it is written:
+// its size is asked once.
+void WriteSet(const Oxel::PersistentIdSet& set, bool first, bool last, Payload::CompactText& text) {
+    const std::size_t count = set.IsEmpty() ? 0 : set.Size();
+    std::size_t k = 0;
+    do {
+        const std::size_t batch = std::min(count - k, kIdsPerRoom);
+        // Up to three characters before the identifiers and three after.
+        char* out = text.Room(batch * kMostIdBytes + 6);
+        if (k == 0) {
+            *out++ = first ? ':' : ',';
+            if (first) *out++ = '[';
+            *out++ = '[';
+        }
+        for (const std::size_t end = k + batch; k < end; ++k) {
+            out = Payload::WriteDecimal(out, set.At(k));
+            *out++ = ',';
+        }
+        if (k == count) {
+            // The last identifier's comma, in this same room, becomes the ].
+            if (count != 0) --out;
+            *out++ = ']';
+            if (last) {
+                *out++ = ']';
+                *out++ = '}';
             }
         }
-        text.Append(']');
+        text.Keep(out);
+    } while (k < count);
+}
+
+// The entry's set list after its name, and the entry's end.
+void WriteSets(const Oxel::PersistentIdSetSet& sets, Payload::CompactText& text) {
+    const std::size_t count = sets.Size();
+    if (count == 0) {
+        text.Append(":[]}", 4);
+        return;
     }
-    text.Append(']');
+    for (std::size_t j = 0; j < count; ++j) WriteSet(sets.At(j), j == 0, j + 1 == count, text);
 }
 
 void WriteFaceDelta(const Oxel::EditableDataIdToPersistentIdMap& map, Oxel::UTF8String& data) {
-    Payload::CompactText text(map.Size() * kLeastEntryBytes);
+    // Entries are much of a size: the text guesses its own from the first.
+    Payload::CompactText text(map.Size() * kLeastEntryBytes, map.Size());
     Oxel::UTF8String key;
     std::size_t i = 0;
     for (; i < map.Size(); ++i) {
         key = map.KeyAt(i);
         // The host's copy of the entry's sets lives only for this entry.
         const Oxel::PersistentIdSetSet sets = map.Get(key);
-        text.Append(i == 0 ? '[' : ',');
-        text.Append('{');
+        char* out = text.Room(2);
+        out[0] = i == 0 ? '[' : ',';
+        out[1] = '{';
+        text.Keep(out + 2);
         text.AppendString(key.Value());
-        text.Append(':');
         WriteSets(sets, text);
-        text.Append('}');
+        text.EndPiece();
     }
     if (i == 0) {
         text.Append(Payload::kEmptyMapText, Payload::kEmptyMapTextLength);

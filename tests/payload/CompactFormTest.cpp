@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <ios>
 #include <string>
 
 namespace {
@@ -23,6 +26,45 @@ TEST(CompactForm, PlainNameBytesAreThoseTheJsonLibraryWritesAsTheyAre) {
     // A byte beyond ASCII is UTF-8 the library checks, never plain.
     for (unsigned byte = 0x80; byte < 0x100; ++byte) {
         EXPECT_FALSE(Oxel::Payload::IsPlainNameByte(static_cast<unsigned char>(byte))) << byte;
+    }
+}
+
+// The two word tests, beside the byte test, on a word of two bytes of every
+// value at every pair of neighbouring places among plain bytes: the lower
+// byte's carries and borrows change nothing in the answer.
+TEST(CompactForm, WordTestsAgreeWithTheByteTestOnEveryPairOfBytes) {
+    constexpr std::uint64_t kPlainWord = 0x6161616161616161u;
+    for (unsigned at = 0; at < 7; ++at) {
+        for (unsigned low = 0; low < 0x100; ++low) {
+            for (unsigned high = 0; high < 0x100; ++high) {
+                const std::uint64_t word =
+                    (kPlainWord & ~(std::uint64_t{0xFFFF} << (8 * at))) | (std::uint64_t{low | high << 8} << (8 * at));
+                const bool plain = Oxel::Payload::IsPlainNameByte(static_cast<unsigned char>(low)) &&
+                                   Oxel::Payload::IsPlainNameByte(static_cast<unsigned char>(high));
+                ASSERT_EQ(Oxel::Payload::IsPlainNameWord(word), plain) << std::hex << word;
+                ASSERT_EQ(Oxel::Payload::AllPlainNameBytes(word), plain) << std::hex << word;
+            }
+        }
+    }
+}
+
+// A name of any length, a word at a time and in its tail, with one byte of
+// every value at every place: plain exactly when that byte is. The byte
+// just past the name is never plain and never looked at.
+TEST(CompactForm, PlainNameIsPlainAtEveryPlaceAndLength) {
+    for (std::size_t length = 0; length <= 25; ++length) {
+        std::string name(length, 'a');
+        name += '"';
+        EXPECT_TRUE(Oxel::Payload::IsPlainName(name.data(), length)) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (unsigned byte = 0; byte < 0x100; ++byte) {
+                name[at] = static_cast<char>(byte);
+                ASSERT_EQ(Oxel::Payload::IsPlainName(name.data(), length),
+                          Oxel::Payload::IsPlainNameByte(static_cast<unsigned char>(byte)))
+                    << "length " << length << ", byte " << byte << " at " << at;
+            }
+            name[at] = 'a';
+        }
     }
 }
 

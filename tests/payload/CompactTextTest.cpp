@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstring>
 #include <exception>
 #include <random>
 #include <string>
@@ -196,6 +198,36 @@ TEST(CompactText, JoinsItsChunksInOrder) {
         }
         EXPECT_TRUE(Taken(text) == reference);
         EXPECT_EQ(Taken(text), "") << "the text was handed over once";
+    }
+}
+
+// Texts on both sides of the inline room and of the first chunk, written
+// in pieces of one size as the constructor was told, or told too few or too
+// many, part of each piece through Room() and Keep(): the text comes back
+// whole, whether it stayed in one piece or not.
+TEST(CompactText, GivesBackTextsWrittenInPiecesHoweverManyWereTold) {
+    for (const std::size_t size : {1000, 2047, 2048, 2049, 2100, 6000, 16000, 17000, 40000}) {
+        for (const std::size_t piece : {1, 13, 100, 700}) {
+            const std::size_t pieces = (size + piece - 1) / piece;
+            for (const std::size_t told : {std::size_t{0}, pieces / 4, pieces, 4 * pieces}) {
+                SCOPED_TRACE(std::to_string(size) + " bytes in pieces of " + std::to_string(piece) + ", " +
+                             std::to_string(told) + " told");
+                CompactText text(0, told);
+                std::string reference;
+                for (std::size_t at = 0; reference.size() < size; ++at) {
+                    const std::string bytes(std::min(piece, size - reference.size()), static_cast<char>('a' + at % 26));
+                    const std::size_t half = bytes.size() / 2;
+                    text.Append(bytes.data(), half);
+                    char* out = text.Room(bytes.size() - half);
+                    std::memcpy(out, bytes.data() + half, bytes.size() - half);
+                    text.Keep(out + (bytes.size() - half));
+                    text.EndPiece();
+                    reference += bytes;
+                }
+                ASSERT_TRUE(Taken(text) == reference);
+                ASSERT_EQ(Taken(text), "") << "the text was handed over once";
+            }
+        }
     }
 }
 

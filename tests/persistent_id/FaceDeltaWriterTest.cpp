@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -81,6 +82,111 @@ TEST(FaceDeltaWriter, LeavesTheHeldMapUnchanged) {
     delta.AsExtensionDataContent();
     EXPECT_EQ(FromHost(delta.FaceDataIdToPersistentIdMap()), entries);
 }
+
+// Maps whose texts outgrow the writer's inline room, its first chunk and
+// the chunks after it at every kind of place: between entries, inside a
+// name, inside a set and at the edges of the runs of identifiers it writes
+// at once; entries of one size, and entries that grow or shrink, so that
+// the text's guess of its own size falls short or long. Each text must be
+// the document writer's (WrittenText checks), and these only name the maps.
+struct LargeMapCase {
+    const char* name;
+    Entries (*entries)();
+};
+
+std::ostream& operator<<(std::ostream& out, const LargeMapCase& row) { return out << row.name; }
+
+// Identifiers of every digit count and sign, in turn.
+int SpreadId(std::size_t k) {
+    static const int kIds[] = {0,       7,        -7,        42,        999,    -1000, 123456,
+                               9999999, 10000000, -99999999, 100000000, kMaxId, kMinId};
+    // Each nudged towards zero, so that the ends of the range stay in it.
+    const int id = kIds[k % (sizeof kIds / sizeof kIds[0])];
+    const int nudge = static_cast<int>(k % 3);
+    return id < 0 ? id + nudge : id - nudge;
+}
+
+oxel_test::Set SpreadSet(std::size_t count, std::size_t from) {
+    oxel_test::Set set;
+    for (std::size_t k = 0; k < count; ++k) set.push_back(SpreadId(from + k));
+    return set;
+}
+
+class FaceDeltaWriterLargeMaps : public testing::TestWithParam<LargeMapCase> {};
+
+TEST_P(FaceDeltaWriterLargeMaps, WritesWhatTheDocumentWriterWrites) {
+    const Entries entries = GetParam().entries();
+    const std::string text = WrittenText(entries);
+    EXPECT_GT(text.size(), std::size_t{4096});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, FaceDeltaWriterLargeMaps,
+    testing::Values(
+        LargeMapCase{"ManyEntriesOfOneSize",
+                     [] {
+                         Entries entries;
+                         for (std::size_t i = 0; i < 3000; ++i) {
+                             entries.push_back({"face " + std::to_string(i), {SpreadSet(3, i), {}, SpreadSet(1, i)}});
+                         }
+                         return entries;
+                     }},
+        LargeMapCase{"AHundredEntriesOfOneSize",
+                     [] {
+                         Entries entries;
+                         for (std::size_t i = 0; i < 100; ++i) {
+                             entries.push_back({"face " + std::to_string(i), {SpreadSet(4, i), SpreadSet(3, i)}});
+                         }
+                         return entries;
+                     }},
+        LargeMapCase{"EntriesThatGrow",
+                     [] {
+                         Entries entries;
+                         for (std::size_t i = 0; i < 400; ++i) {
+                             entries.push_back({"f" + std::to_string(i), {SpreadSet(i / 4, i)}});
+                         }
+                         return entries;
+                     }},
+        LargeMapCase{"EntriesThatShrink",
+                     [] {
+                         Entries entries;
+                         for (std::size_t i = 0; i < 400; ++i) {
+                             entries.push_back({"f" + std::to_string(i), {SpreadSet(i < 20 ? 40 : 1, i)}});
+                         }
+                         return entries;
+                     }},
+        LargeMapCase{"OneLongSet",
+                     [] {
+                         return Entries{{"f", {SpreadSet(20000, 0)}}};
+                     }},
+        LargeMapCase{"SetsAtTheEdgesOfARun",
+                     [] {
+                         oxel_test::SetList sets;
+                         for (std::size_t j = 0; j < 600; ++j) sets.push_back(SpreadSet(30 + j % 5, j));
+                         return Entries{{"f", sets}, {"g", {}}};
+                     }},
+        LargeMapCase{"ManyEmptySets",
+                     [] {
+                         return Entries{{"f", oxel_test::SetList(3000)}, {"g", {{1}}}};
+                     }},
+        LargeMapCase{"LongNames",
+                     [] {
+                         Entries entries;
+                         for (std::size_t i = 0; i < 40; ++i) {
+                             entries.push_back({std::string(100 + 37 * i, static_cast<char>('a' + i % 26)), {{1}}});
+                         }
+                         return entries;
+                     }},
+        LargeMapCase{"LongEscapedNames",
+                     [] {
+                         Entries entries;
+                         for (std::size_t i = 0; i < 40; ++i) {
+                             entries.push_back(
+                                 {std::string(100 + 37 * i, 'a') + "\"\n\\" + std::string(i, 'b'), {SpreadSet(i, i)}});
+                         }
+                         return entries;
+                     }}),
+    [](const testing::TestParamInfo<LargeMapCase>& info) { return std::string(info.param.name); });
 
 TEST(FaceDeltaMap, HoldsACopyOfTheCallersMap) {
     const Entries entries{{"f1", {{1, 2}}}, {"f2", {}}};

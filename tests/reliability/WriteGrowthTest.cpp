@@ -60,6 +60,17 @@ const WriteDimension kDimensions[] = {
          return entries;
      },
      5000},
+    // The first entries fill the inline room, the rest are far smaller:
+    // the text's guess of its size from the first ones is too long.
+    {"EntriesSmallerThanTheFirst",
+     [](std::size_t n) {
+         Entries entries;
+         for (std::size_t i = 0; i < 16; ++i)
+             entries.push_back({"first " + std::to_string(i), {oxel_test::Set(20, 7)}});
+         for (std::size_t i = 0; i < n; ++i) entries.push_back({std::to_string(i), {}});
+         return entries;
+     },
+     1000},
     {"IdentifiersInASet",
      [](std::size_t n) {
          return Entries{{"f", {oxel_test::Set(n, -1234567)}}};
@@ -141,6 +152,21 @@ TEST_P(WriteGrowth, AllocationsStayLogarithmicAndThePeakAboutTwiceTheText) {
             << "peak " << peak << " bytes beyond the host's copy of the sets, " << peak / text << " x text of "
             << written.textBytes << " bytes, n = " << n;
     }
+}
+
+// A record of entries of one size, about 10 KiB of text, is written in one
+// piece: beyond the host's calls, one allocation for the text (and one for
+// the list of its chunks), none for chunks after it or a join.
+TEST_F(WriteGrowth, WritesTenKiBOfEntriesOfOneSizeInOnePiece) {
+    Entries entries;
+    for (std::size_t i = 0; i < 150; ++i) {
+        entries.push_back(
+            {"face " + std::to_string(i),
+             {{1000000 + static_cast<int>(i), 7, 8, 9, 10}, {-2, 3, 5, 1234567}, {1234567, -7654321, 42}}});
+    }
+    const Written written = Write(entries);
+    ASSERT_GT(written.textBytes, std::size_t{8192}) << "more than the inline room and a smallest chunk";
+    EXPECT_LE(written.ours.allocations - written.host.allocations, std::size_t{2});
 }
 
 INSTANTIATE_TEST_SUITE_P(Dimensions, WriteGrowth, ::testing::ValuesIn(kDimensions),
