@@ -33,6 +33,18 @@ constexpr bool IsPlainNameByte(unsigned char byte) noexcept {
     return byte >= 0x20 && byte <= 0x7E && byte != '"' && byte != '\\';
 }
 
+// The index of the lowest bit set in `word`: one instruction where the
+// compiler offers one. Precondition: word != 0.
+inline unsigned LowestSetBit(std::uint64_t word) noexcept {
+#if defined(_MSC_VER) && !defined(__clang__)
+    unsigned long index = 0;
+    _BitScanForward64(&index, word);
+    return static_cast<unsigned>(index);
+#else
+    return static_cast<unsigned>(__builtin_ctzll(word));
+#endif
+}
+
 // The same test for eight bytes at once, read as one word: whether every
 // byte of `word` is plain. The classic tests of a word for a zero byte, for
 // a byte below a bound and for one above it (exact for bounds up to 127).
@@ -47,18 +59,9 @@ constexpr std::uint64_t AnyAbove(std::uint64_t word, unsigned bound) noexcept {
     return ((word + kOnes * (127 - bound)) | word) & kHighBits;
 }
 // The index of the lowest byte of `word` that is not zero, 8 when every
-// byte is: one instruction where the compiler offers one, so that the
-// length of a run of bytes takes no loop and no chain of tests.
-inline std::size_t LowestNonZeroByte(std::uint64_t word) noexcept {
-    if (word == 0) return 8;
-#if defined(_MSC_VER) && !defined(__clang__)
-    unsigned long bit = 0;
-    _BitScanForward64(&bit, word);
-    return bit / 8;
-#else
-    return static_cast<std::size_t>(__builtin_ctzll(word)) / 8;
-#endif
-}
+// byte is, so that the length of a run of bytes takes no loop and no chain
+// of tests.
+inline std::size_t LowestNonZeroByte(std::uint64_t word) noexcept { return word == 0 ? 8 : LowestSetBit(word) / 8; }
 }  // namespace WordOfBytes
 
 // The high bit of each byte of `word` that is not plain. Exact for the

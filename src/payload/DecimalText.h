@@ -8,10 +8,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(_MSC_VER) && !defined(__clang__)
-#include <intrin.h>
-#endif
-
 namespace Oxel {
 namespace Payload {
 
@@ -39,18 +35,6 @@ inline std::uint64_t EightDigits(std::uint32_t magnitude) noexcept {
     // y * 103 >> 10 is y / 10 for every y below 100.
     const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;
     return (pairs << 8) + tens * (1 - (std::uint64_t{10} << 8));
-}
-
-// The index of the lowest bit set in `word`.
-// Precondition: word != 0.
-inline unsigned LowestSetBit(std::uint64_t word) noexcept {
-#if defined(_MSC_VER) && !defined(__clang__)
-    unsigned long index = 0;
-    _BitScanForward64(&index, word);
-    return static_cast<unsigned>(index);
-#else
-    return static_cast<unsigned>(__builtin_ctzll(word));
-#endif
 }
 
 constexpr std::uint64_t kAsciiZeros = 0x3030303030303030u;
