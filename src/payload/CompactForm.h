@@ -45,31 +45,28 @@ inline unsigned LowestSetBit(std::uint64_t word) noexcept {
 #endif
 }
 
-// The same test for eight bytes at once, read as one word: whether every
-// byte of `word` is plain. The classic tests of a word for a zero byte, for
-// a byte below a bound and for one above it (exact for bounds up to 127).
+// The same test for eight bytes at once, read as one word, and the length
+// of a run of bytes, both without a loop over the bytes.
 namespace WordOfBytes {
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
 constexpr std::uint64_t kHighBits = kOnes * 0x80;
-constexpr std::uint64_t AnyZero(std::uint64_t word) noexcept { return (word - kOnes) & ~word & kHighBits; }
-constexpr std::uint64_t AnyBelow(std::uint64_t word, unsigned bound) noexcept {
-    return (word - kOnes * bound) & ~word & kHighBits;
-}
-constexpr std::uint64_t AnyAbove(std::uint64_t word, unsigned bound) noexcept {
-    return ((word + kOnes * (127 - bound)) | word) & kHighBits;
-}
 // The index of the lowest byte of `word` that is not zero, 8 when every
 // byte is, so that the length of a run of bytes takes no loop and no chain
 // of tests.
 inline std::size_t LowestNonZeroByte(std::uint64_t word) noexcept { return word == 0 ? 8 : LowestSetBit(word) / 8; }
 }  // namespace WordOfBytes
 
-// The high bit of each byte of `word` that is not plain. Exact for the
-// lowest such byte: a borrow or a carry starts only at a byte that is not
-// plain and runs upwards, where it may mark a plain byte too.
+// The high bit of each byte of `word` that is not plain, exact for the
+// lowest such byte. Each term sets a byte's high bit where it is not plain:
+// b + 1 for 0x7F to 0xFE, b - 0x20 for those below 0x20 and from 0xA0 up,
+// (b ^ m) - 1 for the mark m itself and for no other plain byte. Carries and
+// borrows start only at a byte that is not plain and run upwards, where they
+// may mark a plain byte too; the lowest such byte gets none from below.
 constexpr std::uint64_t NotPlainNameBytes(std::uint64_t word) noexcept {
     using namespace WordOfBytes;
-    return AnyBelow(word, 0x20) | AnyAbove(word, 0x7E) | AnyZero(word ^ (kOnes * '"')) | AnyZero(word ^ (kOnes * '\\'));
+    return ((word + kOnes) | (word - kOnes * 0x20) | ((word ^ (kOnes * '"')) - kOnes) |
+            ((word ^ (kOnes * '\\')) - kOnes)) &
+           kHighBits;
 }
 
 constexpr bool AllPlainNameBytes(std::uint64_t word) noexcept { return NotPlainNameBytes(word) == 0; }
@@ -92,19 +89,6 @@ constexpr bool WordTestAgreesOnEveryByte() noexcept {
 }
 static_assert(WordTestAgreesOnEveryByte(), "the plain name byte has one definition, a byte or a word at a time");
 
-// The same answer as AllPlainNameBytes in fewer steps. Each term sets a
-// byte's high bit where it is not plain: b + 1 for 0x7F to 0xFE, b - 0x20
-// for those below 0x20 and from 0xA0 up, (b ^ m) - 1 for the mark m itself
-// and for no other plain byte. Carries and borrows start only at a byte
-// that is not plain, and the lowest such byte gets none from below, so the
-// word is flagged exactly when one of its bytes is not plain.
-constexpr bool IsPlainNameWord(std::uint64_t word) noexcept {
-    using namespace WordOfBytes;
-    return (((word + kOnes) | (word - kOnes * 0x20) | ((word ^ (kOnes * '"')) - kOnes) |
-             ((word ^ (kOnes * '\\')) - kOnes)) &
-            kHighBits) == 0;
-}
-
 // Whether each of the `count` bytes at `bytes` is plain, eight at a time
 // where there are eight; nothing outside them is read.
 inline bool IsPlainName(const char* bytes, std::size_t count) noexcept {
@@ -117,12 +101,12 @@ inline bool IsPlainName(const char* bytes, std::size_t count) noexcept {
     }
     for (std::size_t at = 0; at + 8 < count; at += 8) {
         std::memcpy(&word, bytes + at, 8);
-        if (!IsPlainNameWord(word)) return false;
+        if (!AllPlainNameBytes(word)) return false;
     }
     // The last eight, overlapping the words before them where the count is
     // no multiple of eight.
     std::memcpy(&word, bytes + count - 8, 8);
-    return IsPlainNameWord(word);
+    return AllPlainNameBytes(word);
 }
 
 // A face delta map without entries is written as this, never as [].

@@ -29,7 +29,7 @@ TEST(CompactForm, PlainNameBytesAreThoseTheJsonLibraryWritesAsTheyAre) {
     }
 }
 
-// The two word tests, beside the byte test, on a word of two bytes of every
+// The word test and its marks, beside the byte test, on a word of two bytes of every
 // value at every pair of neighbouring places among plain bytes: the lower
 // byte's carries and borrows change nothing in the answer.
 TEST(CompactForm, WordTestsAgreeWithTheByteTestOnEveryPairOfBytes) {
@@ -41,8 +41,13 @@ TEST(CompactForm, WordTestsAgreeWithTheByteTestOnEveryPairOfBytes) {
                     (kPlainWord & ~(std::uint64_t{0xFFFF} << (8 * at))) | (std::uint64_t{low | high << 8} << (8 * at));
                 const bool plain = Oxel::Payload::IsPlainNameByte(static_cast<unsigned char>(low)) &&
                                    Oxel::Payload::IsPlainNameByte(static_cast<unsigned char>(high));
-                ASSERT_EQ(Oxel::Payload::IsPlainNameWord(word), plain) << std::hex << word;
                 ASSERT_EQ(Oxel::Payload::AllPlainNameBytes(word), plain) << std::hex << word;
+                // The lowest mark is the lower byte's when it is not plain,
+                // whatever the higher one is.
+                const std::uint64_t marks = Oxel::Payload::NotPlainNameBytes(word);
+                if (!Oxel::Payload::IsPlainNameByte(static_cast<unsigned char>(low))) {
+                    ASSERT_EQ(marks & (0 - marks), std::uint64_t{0x80} << (8 * at)) << std::hex << word;
+                }
             }
         }
     }
