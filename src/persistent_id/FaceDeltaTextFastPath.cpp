@@ -36,6 +36,9 @@ const char* PlainNameEnd(const char* p, const char* end) noexcept {
     return p;
 }
 
+// The scale of the digits after a first word of eight.
+constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
 // The leading run of up to eight digits in the eight bytes at `p`, read as
 // one little-endian word: how many there are and their value. Bytes that are
 // digits become 0 to 9 when XORed with '0'; every other byte becomes 10 or
@@ -43,9 +46,6 @@ const char* PlainNameEnd(const char* p, const char* end) noexcept {
 // or its own high bit shows. The run's length is the place of the lowest
 // such byte, which is all the next identifier's start waits for; its value
 // is made beside.
-// The scale of the digits after a first word of eight.
-constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
 struct DigitRun {
     std::size_t length;
     std::uint64_t value;
