@@ -59,8 +59,8 @@ run_windows() {
     oxel_preset_build windows-prebuilt-host
     oxel_wine_session "$root/build/windows-prebuilt-host"
     local status=0
-    ctest --preset windows-prebuilt-host-exports || status=1
-    ctest --preset windows-prebuilt-host || status=1
+    oxel_wine_ctest --preset windows-prebuilt-host-exports || status=1
+    oxel_wine_ctest --preset windows-prebuilt-host || status=1
     return "$status"
 }
 

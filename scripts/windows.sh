@@ -36,7 +36,7 @@ strings -el "$dll" | grep -A1 -E '^(FileVersion|ProductVersion|ProductName|Origi
 
 status=0
 echo "windows: the export table"
-ctest --preset windows-exports --test-dir "$build" || status=1
+oxel_wine_ctest --preset windows-exports --test-dir "$build" || status=1
 echo "windows: every test program under Wine"
-ctest --preset windows --test-dir "$build" || status=1
+oxel_wine_ctest --preset windows --test-dir "$build" || status=1
 exit "$status"

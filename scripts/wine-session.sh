@@ -29,3 +29,23 @@ oxel_wine_session() {
     # would wait for it.
     wine cmd.exe /c exit </dev/null >/dev/null 2>&1
 }
+
+# ctest with the given arguments, for programs run under Wine. Listing a
+# program's tests runs the program; Wine has been seen to hang, once in a
+# while, on a program it had started at once many times before, and ctest
+# then stops at the listing ("Process terminated due to timeout") with no
+# test run. That one case is tried once more; a test that fails, fails.
+oxel_wine_ctest() {
+    local log status
+    log=$(mktemp)
+    ctest "$@" 2>&1 | tee "$log"
+    status=${PIPESTATUS[0]}
+    if [[ $status -ne 0 ]] && grep -q "Error running test executable" "$log" &&
+        grep -q "Process terminated due to timeout" "$log"; then
+        echo "wine: a program hung while its tests were listed; ctest once more"
+        ctest "$@"
+        status=$?
+    fi
+    rm -f "$log"
+    return "$status"
+}
