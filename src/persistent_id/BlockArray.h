@@ -94,6 +94,35 @@ public:
         std::vector<std::unique_ptr<T[]>>().swap(m_blocks);
     }
 
+    // Appends values in a loop that stores many: the place to write stays
+    // in the writer, which the compiler keeps in registers, instead of in
+    // the array, which each store would otherwise have to load and store
+    // again. The array holds the values only once they are committed.
+    // Precondition: nothing else appends to the array while the writer
+    // lives.
+    class Writer {
+    public:
+        explicit Writer(BlockArray& array) noexcept : m_array(array), m_next(array.m_next), m_end(array.m_blockEnd) {}
+        // Throws std::bad_alloc, leaving the values written before.
+        void Write(const T& value) {
+            if (m_next == m_end) NextBlock();
+            *m_next++ = value;
+        }
+        void Commit() noexcept { m_array.m_next = m_next; }
+
+    private:
+        void NextBlock() {
+            Commit();
+            m_array.AddBlock();
+            m_next = m_array.m_next;
+            m_end = m_array.m_blockEnd;
+        }
+
+        BlockArray& m_array;
+        T* m_next;
+        T* m_end;
+    };
+
     // Reads the values in order, block by block.
     class Reader {
     public:
@@ -208,7 +237,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kFirstBytes = 512;
+    static constexpr std::size_t kFirstBytes = 1024;
     static constexpr std::size_t kLargestBytes = std::size_t{1} << 16;
 
     void AddBlock(std::size_t atLeast) {

@@ -48,6 +48,11 @@ public:
 
     // Every operation that stores throws std::bad_alloc.
     void AddId(int id) { m_ids.PushBack(id); }
+    // Adds identifiers in a loop, as AddId does; the buffer holds them once
+    // the writer is committed, which must come before the set is closed.
+    using IdArray = BlockArray<int, 14, 9>;
+    using IdWriter = IdArray::Writer;
+    IdWriter Ids() noexcept { return IdWriter(m_ids); }
     // Ends a set of the identifiers added since the last one.
     void CloseSet() { m_setEnds.PushBack(m_ids.Size()); }
     // Ends an entry of the sets closed since the last one, under the key
@@ -123,13 +128,14 @@ private:
     // buffer when there is none.
     std::uint64_t FirstStop() const noexcept;
 
-    // Identifiers, set ends and entries: first blocks of 512, 256 and 256
-    // bytes, room for the records of a dozen entries or so, which most are,
-    // without an allocation; largest blocks of 64 KiB. Departures, which
-    // only foreign texts have, start with room for eight.
-    BlockArray<int, 14, 7> m_ids;
-    BlockArray<std::size_t, 13, 5> m_setEnds;
-    BlockArray<Entry, 12, 4> m_entries;
+    // Identifiers, set ends and entries: first blocks of 2, 1 and 1 KiB,
+    // with 1 KiB of keys room for the records of about forty entries, which
+    // most are, without an allocation: the buffer takes some 5.5 KiB of the
+    // reader's stack. Largest blocks of 64 KiB. Departures, which only
+    // foreign texts have, start with room for eight.
+    IdArray m_ids;
+    BlockArray<std::size_t, 13, 7> m_setEnds;
+    BlockArray<Entry, 12, 6> m_entries;
     BlockArray<Departure, 12, 3> m_departures;
     KeyStore m_keys;
 

@@ -1,6 +1,7 @@
 #include "persistent_id/FaceDeltaTextFastPath.h"
 
 #include "payload/CompactForm.h"
+#include "persistent_id/DigitMarks.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,16 +16,18 @@ namespace {
 // needs no separate end check; only reading eight bytes at once looks at
 // where the text ends.
 
+// A condition that is rarely true, for the compiler to branch on it.
+constexpr bool Rarely(bool condition) noexcept {
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_expect(condition, 0) != 0;
+#else
+    return condition;
+#endif
+}
+
 bool IsDigit(char character) noexcept { return character >= '0' && character <= '9'; }
 
-constexpr std::uint64_t kOnes = Payload::WordOfBytes::kOnes;
-constexpr std::uint64_t kHighBits = Payload::WordOfBytes::kHighBits;
-
-std::uint64_t Word(const char* p) noexcept {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
+using DigitBytes::Word;
 
 // The end of the run of plain name characters at `p`.
 const char* PlainNameEnd(const char* p, const char* end) noexcept {
@@ -39,65 +42,111 @@ const char* PlainNameEnd(const char* p, const char* end) noexcept {
 // The scale of the digits after a first word of eight.
 constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
-// The leading run of up to eight digits in the eight bytes at `p`, read as
-// one little-endian word: how many there are and their value. Bytes that are
-// digits become 0 to 9 when XORed with '0'; every other byte becomes 10 or
-// more, which adding 0x76 to its low seven bits (no carry can cross a byte)
-// or its own high bit shows. The run's length is the place of the lowest
-// such byte, which is all the next identifier's start waits for; its value
-// is made beside.
+// The number that eight digit values (0 to 9, the first the most
+// significant) spell: pairs, then quadruples and the whole word at once.
+constexpr std::uint64_t EightDigitsValue(std::uint64_t values) noexcept {
+    values = values * 10 + (values >> 8);
+    constexpr std::uint64_t kPairs = 0x000000FF000000FFu;
+    constexpr std::uint64_t kHighScales = 100 + (std::uint64_t{1000000} << 32);
+    constexpr std::uint64_t kLowScales = 1 + (std::uint64_t{10000} << 32);
+    return ((values & kPairs) * kHighScales + ((values >> 16) & kPairs) * kLowScales) >> 32;
+}
+
+// The value of the first `length` (1 to 8) digits of the word at `p`: the
+// run moved to the top bytes, so that zeros stand before it.
+std::uint64_t LeadingDigitsValue(const char* p, std::size_t length) noexcept {
+    return EightDigitsValue(DigitBytes::Values(Word(p)) << (8 * (8 - length)));
+}
+
+// The leading run of up to eight digits in the eight bytes at `p`: how many
+// there are and their value.
 struct DigitRun {
     std::size_t length;
     std::uint64_t value;
 };
 
 DigitRun LeadingDigits(const char* p) noexcept {
-    const std::uint64_t values = Word(p) ^ (kOnes * '0');
-    const std::uint64_t notDigit = (((values & (kOnes * 0x7F)) + kOnes * 0x76) | values) & kHighBits;
-    const std::size_t length = Payload::WordOfBytes::LowestNonZeroByte(notDigit);
-    // The run moved to the top bytes, leading zeros below it; then pairs,
-    // quadruples and the whole word are combined, the first digit being
-    // the most significant. (An empty run is no shift by 64 bits.)
-    std::uint64_t digits = length == 0 ? 0 : values << (8 * (8 - length));
-    digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FFu;
-    digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFFu;
-    digits = (digits * 10000 + (digits >> 32)) & 0x00000000FFFFFFFFu;
-    return DigitRun{length, digits};
+    const std::size_t length =
+        Payload::WordOfBytes::LowestNonZeroByte(DigitBytes::NotDigits(DigitBytes::Values(Word(p))));
+    return DigitRun{length, length == 0 ? 0 : LeadingDigitsValue(p, length)};
 }
 
-// An identifier as the writer spells it: "0", or an optional minus sign and
-// up to ten digits without a leading zero, within int's range.
+// The checks that every identifier passes: "0", or an optional minus sign
+// and up to ten digits without a leading zero, within int's range. `digits`
+// are the `length` digits after the sign.
+bool ChecksOut(const char* digits, std::size_t length, bool negative, std::uint64_t value, int& id) noexcept {
+    if (length == 0 || length > Payload::kMostIdDigits) return false;
+    if (*digits == '0' && (length > 1 || negative)) return false;
+    constexpr std::uint64_t kLargest = std::numeric_limits<int>::max();
+    if (value > kLargest + (negative ? 1 : 0)) return false;
+    id = negative ? static_cast<int>(-static_cast<std::int64_t>(value)) : static_cast<int>(value);
+    return true;
+}
+
+// An identifier with a sign or with nine or ten digits, or no identifier:
+// the rare cases of ReadMarkedId.
+bool ReadOtherMarkedId(const char*& at, const DigitMarks& marks, int& id) noexcept {
+    const char* p = at;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    const std::size_t length = marks.DigitsAt(p);
+    // Unsigned, so that the value of a run too long wraps harmlessly
+    // before the run is refused by its length.
+    std::uint64_t value = 0;
+    if (length >= 1 && length <= 8) {
+        value = LeadingDigitsValue(p, length);
+    } else if (length > 8 && length <= Payload::kMostIdDigits) {
+        value = EightDigitsValue(DigitBytes::Values(Word(p))) * kPowersOfTen[length - 8] +
+                LeadingDigitsValue(p + 8, length - 8);
+    }
+    if (!ChecksOut(p, length, negative, value, id)) return false;
+    at = p + length;
+    return true;
+}
+
+// An identifier as the writer spells it, at `at`, its length from `marks`.
+// Precondition: marks.Cover(at).
+bool ReadMarkedId(const char*& at, const DigitMarks& marks, int& id) noexcept {
+    const char* p = at;
+    const std::size_t length = marks.DigitsAt(p);
+    const std::uint64_t word = Word(p);
+    // Nearly every identifier has one to eight digits, no sign and no
+    // leading zero, and so needs no test of its range; every other case,
+    // "0" too, goes the long way. (A sign is no digit: its run is empty.)
+    if (length - 1 < 8 && !Rarely((word & 0xFF) == '0')) {
+        // The run moved to the top bytes, zeros before it: by 64 - 8 *
+        // length bits, taken modulo 64 so that a run of eight moves by none.
+        id = static_cast<int>(EightDigitsValue(DigitBytes::Values(word) << ((0 - 8 * length) & 63)));
+        at = p + length;
+        return true;
+    }
+    return ReadOtherMarkedId(at, marks, id);
+}
+
+// The same near the text's end, where the marks cannot be taken: sixteen
+// bytes at once where the text has that many left, then one digit at a
+// time.
 bool ReadId(const char*& at, const char* end, int& id) noexcept {
     const char* p = at;
     const bool negative = *p == '-';
     if (negative) ++p;
     const char* digits = p;
-    // Sixteen bytes at once where the text has that many left, enough for
-    // the longest identifier and the byte after it, so that its length
-    // waits for no loop; near the text's end, one digit at a time.
-    // Unsigned, so that a long run of digits wraps harmlessly before it is
-    // refused by its length.
     std::uint64_t value = 0;
     if (end - p >= 16) {
         const DigitRun first = LeadingDigits(p);
         value = first.value;
         p += first.length;
         if (first.length == 8) {
-            const DigitRun second = LeadingDigits(p);
             // More than two more digits are refused by the length: their
             // value may wrap.
+            const DigitRun second = LeadingDigits(p);
             value = value * kPowersOfTen[second.length] + second.value;
             p += second.length;
         }
     } else {
         for (; IsDigit(*p); ++p) value = value * 10 + static_cast<unsigned>(*p - '0');
     }
-    const auto length = static_cast<std::size_t>(p - digits);
-    if (length == 0 || length > Payload::kMostIdDigits) return false;
-    if (*digits == '0' && (length > 1 || negative)) return false;
-    constexpr std::uint64_t kLargest = std::numeric_limits<int>::max();
-    if (value > kLargest + (negative ? 1 : 0)) return false;
-    id = negative ? static_cast<int>(-static_cast<std::int64_t>(value)) : static_cast<int>(value);
+    if (!ChecksOut(digits, static_cast<std::size_t>(p - digits), negative, value, id)) return false;
     at = p;
     return true;
 }
@@ -117,18 +166,25 @@ void FetchAhead(const char* p, const char* end) noexcept {
 }
 
 // [<id>,...] at `at`.
-bool ReadSet(const char*& at, const char* end, FaceDeltaBuffer& buffer) {
+bool ReadSet(const char*& at, const char* end, FaceDeltaBuffer& buffer, DigitMarks& marks) {
     const char* p = at;
     FetchAhead(p, end);
     if (*p++ != '[') return false;
     if (*p != ']') {
+        // Local copies, which stay in registers.
+        FaceDeltaBuffer::IdWriter ids = buffer.Ids();
+        DigitMarks here = marks;
         for (;;) {
+            if (!here.Cover(p) && end - p >= DigitMarks::kReach) here.Take(p);
             int id = 0;
-            if (!ReadId(p, end, id)) return false;
-            buffer.AddId(id);
+            const bool read = here.Cover(p) ? ReadMarkedId(p, here, id) : ReadId(p, end, id);
+            if (!read) return false;
+            ids.Write(id);
             if (*p == ']') break;
             if (*p++ != ',') return false;
         }
+        ids.Commit();
+        marks = here;
     }
     buffer.CloseSet();
     at = p + 1;
@@ -136,7 +192,7 @@ bool ReadSet(const char*& at, const char* end, FaceDeltaBuffer& buffer) {
 }
 
 // {"<name>":[<set>,...]} at `at`.
-bool ReadEntry(const char*& at, const char* end, FaceDeltaBuffer& buffer) {
+bool ReadEntry(const char*& at, const char* end, FaceDeltaBuffer& buffer, DigitMarks& marks) {
     const char* p = at;
     if (p[0] != '{' || p[1] != '"') return false;
     p += 2;
@@ -147,7 +203,7 @@ bool ReadEntry(const char*& at, const char* end, FaceDeltaBuffer& buffer) {
     p += 3;
     if (*p != ']') {
         for (;;) {
-            if (!ReadSet(p, end, buffer)) return false;
+            if (!ReadSet(p, end, buffer, marks)) return false;
             if (*p == ']') break;
             if (*p++ != ',') return false;
         }
@@ -164,8 +220,9 @@ bool ReadWritersFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffe
     if (std::strcmp(begin, Payload::kEmptyMapText) == 0) return true;
     const char* p = begin;
     if (*p++ != '[') return false;
+    DigitMarks marks(begin);
     for (;;) {
-        if (!ReadEntry(p, end, buffer)) return false;
+        if (!ReadEntry(p, end, buffer, marks)) return false;
         if (*p == ']') return p + 1 == end;
         if (*p++ != ',') return false;
     }

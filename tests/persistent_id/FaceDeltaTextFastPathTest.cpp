@@ -3,6 +3,7 @@
 // gives up on every other text, however close, for the walk to decide.
 #include "FilledBuffer.h"
 
+#include "persistent_id/DigitMarks.h"
 #include "persistent_id/FaceDeltaTextFastPath.h"
 #include "persistent_id/FaceDeltaTextWalk.h"
 
@@ -10,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -147,6 +150,127 @@ TEST(FaceDeltaTextFastPath, RecognisesEveryTextTheWriterMakes) {
         Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData delta(
             oxel_test::ToHost(entries));
         ExpectRecognised(delta.AsExtensionDataContent().Data().Value(), entries);
+        if (testing::Test::HasFailure()) return;
+    }
+}
+
+// The marks of 64 bytes, as a byte test makes them.
+std::uint64_t MarksByBytes(const char* bytes) {
+    std::uint64_t marks = 0;
+    for (unsigned at = 0; at < 64; ++at) {
+        if (bytes[at] < '0' || bytes[at] > '9') marks |= std::uint64_t{1} << at;
+    }
+    return marks;
+}
+
+// Every byte value at every place, among digits and among other bytes, and
+// random stretches: the vector form (where the target has one), the word
+// form and the byte test mark the same bytes.
+TEST(DigitMarks, AgreeWithTheByteTestOnEveryByteAtEveryPlace) {
+    std::array<char, 64> bytes{};
+    const auto expectAgreement = [&bytes] {
+        const std::uint64_t expected = MarksByBytes(bytes.data());
+        EXPECT_EQ(Oxel::PersistentIdExtensionData::NotDigitMarks(bytes.data()), expected);
+        EXPECT_EQ(Oxel::PersistentIdExtensionData::NotDigitMarksByWords(bytes.data()), expected);
+    };
+    for (const char background : {'5', ','}) {
+        for (unsigned at = 0; at < 64; ++at) {
+            for (unsigned byte = 0; byte < 256; ++byte) {
+                bytes.fill(background);
+                bytes[at] = static_cast<char>(byte);
+                expectAgreement();
+                if (testing::Test::HasFailure()) return;
+            }
+        }
+    }
+    std::mt19937 engine(20261225u);
+    for (int round = 0; round < 2000; ++round) {
+        // Half digits, half anything.
+        for (char& byte : bytes) {
+            byte = engine() % 2 == 0 ? static_cast<char>('0' + engine() % 10) : static_cast<char>(engine());
+        }
+        expectAgreement();
+        if (testing::Test::HasFailure()) return;
+    }
+}
+
+// `count` characters of identifiers 1 and 11, each followed by a comma.
+// Precondition: count != 1.
+std::string Filler(std::size_t count, std::vector<int>& ids) {
+    std::string filler;
+    if (count % 2 == 1) {
+        filler = "11,";
+        ids.push_back(11);
+    }
+    while (filler.size() < count) {
+        filler += "1,";
+        ids.push_back(1);
+    }
+    return filler;
+}
+
+// Every spelling of an identifier, read or refused, wherever it falls in the
+// 64 bytes whose digits are marked at once: at each place from the marks'
+// start, so that its digits or the byte after them reach the marks' last
+// bytes, and past them.
+TEST(FaceDeltaTextFastPath, ReadsEveryIdentifierWhereverTheMarksFallOnIt) {
+    struct Spelled {
+        std::string text;
+        int id;
+    };
+    const std::vector<Spelled> readable = {
+        {"0", 0},
+        {"7", 7},
+        {"42", 42},
+        {"12345678", 12345678},
+        {"99999999", 99999999},
+        {"123456789", 123456789},
+        {"1234567890", 1234567890},
+        {"2147483647", INT_MAX},
+        {"-1", -1},
+        {"-12345678", -12345678},
+        {"-123456789", -123456789},
+        {"-1234567890", -1234567890},
+        {"-2147483648", INT_MIN},
+    };
+    const std::vector<std::string> refused = {
+        "01",
+        "00",
+        "-0",
+        "-01",
+        "+1",
+        "1.5",
+        "1e2",
+        "-",
+        "--1",
+        "1a",
+        "12345678901",
+        "2147483648",
+        "-2147483649",
+        "9999999999",
+        "-12345678901",
+        std::string(40, '9'),
+        "-" + std::string(20, '1'),
+    };
+    // A long last entry keeps the text's end far from every identifier
+    // tried, so that none is read the way the text's last bytes are.
+    const std::string lastName(100, 'y');
+    const std::string last = R"(,{")" + lastName + R"(":[[2]]}])";
+    for (std::size_t place = 0; place <= 70; ++place) {
+        if (place == 1) continue;
+        SCOPED_TRACE("at " + std::to_string(place));
+        for (const Spelled& spelled : readable) {
+            std::vector<int> ids;
+            const std::string text = R"([{"a":[[)" + Filler(place, ids) + spelled.text + "]]}" + last;
+            ids.push_back(spelled.id);
+            ExpectRecognised(text, {{"a", {ids}}, {lastName, {{2}}}});
+        }
+        for (const std::string& spelling : refused) {
+            std::vector<int> ids;
+            const std::string text = R"([{"a":[[)" + Filler(place, ids) + spelling + "]]}" + last;
+            FaceDeltaBuffer buffer;
+            EXPECT_FALSE(Recognised(text, buffer)) << text;
+        }
         if (testing::Test::HasFailure()) return;
     }
 }
