@@ -217,7 +217,11 @@ bool ReadEntry(const char*& at, const char* end, FaceDeltaBuffer& buffer, DigitM
 }  // namespace
 
 bool ReadWritersFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer) {
-    if (std::strcmp(begin, Payload::kEmptyMapText) == 0) return true;
+    // The length first: a text of any other length needs no comparison.
+    if (static_cast<std::size_t>(end - begin) == Payload::kEmptyMapTextLength &&
+        std::memcmp(begin, Payload::kEmptyMapText, Payload::kEmptyMapTextLength) == 0) {
+        return true;
+    }
     const char* p = begin;
     if (*p++ != '[') return false;
     DigitMarks marks(begin);
