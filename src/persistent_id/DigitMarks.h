@@ -89,13 +89,37 @@ public:
     // and the byte after them lie within the marks.
     static constexpr std::ptrdiff_t kAhead = 64 - 12;
 
-    // Marks that cover nothing, so that the first identifier takes them.
-    explicit DigitMarks(const char* begin) noexcept : m_base(begin), m_limit(begin) {}
+    // Marks of the text [begin, end) that cover nothing yet, so that the
+    // first identifier takes them.
+    DigitMarks(const char* begin, const char* end) noexcept
+        : m_limit(begin), m_end(end), m_last(end - begin >= kReach ? end - kReach : nullptr) {}
 
     // Whether an identifier at `p` lies inside the marks. Precondition: p
     // lies in the text, past where the marks were taken or made.
     bool Cover(const char* p) const noexcept { return p <= m_limit; }
 
+    // Takes marks that cover an identifier at `p`, and says whether it
+    // could: at `p`, or near the text's end at the last place that has
+    // kReach bytes of the text after it. Only identifiers in the text's
+    // last bytes, or in a text shorter than kReach, stay uncovered.
+    // Precondition: !Cover(p).
+    bool TakeFor(const char* p) noexcept {
+        if (m_end - p >= kReach) {
+            Take(p);
+            return true;
+        }
+        if (m_last == nullptr) return false;
+        if (m_base != m_last) Take(m_last);
+        return Cover(p);
+    }
+
+    // The length of the run of digits at `p`, at most 63 - (p - base).
+    // Precondition: Cover(p), or p one byte past it.
+    std::size_t DigitsAt(const char* p) const noexcept {
+        return Payload::LowestSetBit(m_notDigit >> static_cast<unsigned>(p - m_base));
+    }
+
+private:
     // Takes the marks at `p`. Precondition: `p` has kReach bytes of the
     // text after it.
     void Take(const char* p) noexcept {
@@ -107,15 +131,10 @@ public:
         m_limit = p + kAhead;
     }
 
-    // The length of the run of digits at `p`, at most 63 - (p - base).
-    // Precondition: Cover(p), or p one byte past it.
-    std::size_t DigitsAt(const char* p) const noexcept {
-        return Payload::LowestSetBit(m_notDigit >> static_cast<unsigned>(p - m_base));
-    }
-
-private:
-    const char* m_base;
+    const char* m_base = nullptr;
     const char* m_limit;
+    const char* m_end;
+    const char* m_last;  // the last place marks can be taken, if any
     std::uint64_t m_notDigit = 0;
 };
 

@@ -175,9 +175,8 @@ bool ReadSet(const char*& at, const char* end, FaceDeltaBuffer& buffer, DigitMar
         FaceDeltaBuffer::IdWriter ids = buffer.Ids();
         DigitMarks here = marks;
         for (;;) {
-            if (!here.Cover(p) && end - p >= DigitMarks::kReach) here.Take(p);
             int id = 0;
-            const bool read = here.Cover(p) ? ReadMarkedId(p, here, id) : ReadId(p, end, id);
+            const bool read = here.Cover(p) || here.TakeFor(p) ? ReadMarkedId(p, here, id) : ReadId(p, end, id);
             if (!read) return false;
             ids.Write(id);
             if (*p == ']') break;
@@ -224,7 +223,7 @@ bool ReadWritersFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffe
     }
     const char* p = begin;
     if (*p++ != '[') return false;
-    DigitMarks marks(begin);
+    DigitMarks marks(begin, end);
     for (;;) {
         if (!ReadEntry(p, end, buffer, marks)) return false;
         if (*p == ']') return p + 1 == end;

@@ -209,16 +209,44 @@ std::string Filler(std::size_t count, std::vector<int>& ids) {
     return filler;
 }
 
-// Every spelling of an identifier, read or refused, wherever it falls in the
-// 64 bytes whose digits are marked at once: at each place from the marks'
-// start, so that its digits or the byte after them reach the marks' last
-// bytes, and past them.
-TEST(FaceDeltaTextFastPath, ReadsEveryIdentifierWhereverTheMarksFallOnIt) {
-    struct Spelled {
-        std::string text;
-        int id;
-    };
-    const std::vector<Spelled> readable = {
+// `count` characters of identifiers 1 and 11 between commas. Precondition:
+// count != 0.
+std::string IdList(std::size_t count, std::vector<int>& ids) {
+    std::string list = count % 2 == 0 ? "11" : "1";
+    ids.push_back(count % 2 == 0 ? 11 : 1);
+    while (list.size() < count) {
+        list += ",1";
+        ids.push_back(1);
+    }
+    return list;
+}
+
+struct Spelled {
+    std::string text;
+    int id;
+};
+
+// Identifiers of every digit count and sign, and spellings that are none,
+// for the recogniser to read or refuse wherever they fall in a text.
+class FaceDeltaTextFastPathSpellings : public testing::Test {
+protected:
+    template <class Layout>
+    void ExpectEverySpelling(const Layout& layout) {
+        for (const Spelled& spelled : m_readable) {
+            Entries entries;
+            const std::string text = layout(spelled.text, spelled.id, entries);
+            ExpectRecognised(text, entries);
+        }
+        for (const std::string& spelling : m_refused) {
+            Entries entries;
+            const std::string text = layout(spelling, 0, entries);
+            FaceDeltaBuffer buffer;
+            EXPECT_FALSE(Recognised(text, buffer)) << text;
+        }
+    }
+
+private:
+    const std::vector<Spelled> m_readable = {
         {"0", 0},
         {"7", 7},
         {"42", 42},
@@ -233,7 +261,7 @@ TEST(FaceDeltaTextFastPath, ReadsEveryIdentifierWhereverTheMarksFallOnIt) {
         {"-1234567890", -1234567890},
         {"-2147483648", INT_MIN},
     };
-    const std::vector<std::string> refused = {
+    const std::vector<std::string> m_refused = {
         "01",
         "00",
         "-0",
@@ -252,25 +280,43 @@ TEST(FaceDeltaTextFastPath, ReadsEveryIdentifierWhereverTheMarksFallOnIt) {
         std::string(40, '9'),
         "-" + std::string(20, '1'),
     };
-    // A long last entry keeps the text's end far from every identifier
-    // tried, so that none is read the way the text's last bytes are.
+};
+
+// At each place from where the 64 bytes' digits are marked at once, so that
+// the identifier's digits or the byte after them reach the marks' last
+// bytes, and past them. A long last entry keeps the text's end far away.
+TEST_F(FaceDeltaTextFastPathSpellings, AtEveryPlaceOfTheMarks) {
     const std::string lastName(100, 'y');
-    const std::string last = R"(,{")" + lastName + R"(":[[2]]}])";
     for (std::size_t place = 0; place <= 70; ++place) {
         if (place == 1) continue;
         SCOPED_TRACE("at " + std::to_string(place));
-        for (const Spelled& spelled : readable) {
+        ExpectEverySpelling([&](const std::string& spelling, int id, Entries& entries) {
             std::vector<int> ids;
-            const std::string text = R"([{"a":[[)" + Filler(place, ids) + spelled.text + "]]}" + last;
-            ids.push_back(spelled.id);
-            ExpectRecognised(text, {{"a", {ids}}, {lastName, {{2}}}});
-        }
-        for (const std::string& spelling : refused) {
-            std::vector<int> ids;
-            const std::string text = R"([{"a":[[)" + Filler(place, ids) + spelling + "]]}" + last;
-            FaceDeltaBuffer buffer;
-            EXPECT_FALSE(Recognised(text, buffer)) << text;
-        }
+            const std::string text =
+                R"([{"a":[[)" + Filler(place, ids) + spelling + R"(]]},{")" + lastName + R"(":[[2]]}])";
+            ids.push_back(id);
+            entries = {{"a", {ids}}, {lastName, {{2}}}};
+            return text;
+        });
+        if (testing::Test::HasFailure()) return;
+    }
+}
+
+// At each distance from the text's end: marked from the last place that has
+// room for the marks, and, in the last bytes, read one at a time.
+TEST_F(FaceDeltaTextFastPathSpellings, AtEveryDistanceFromTheTextsEnd) {
+    const std::string name(100, 'x');
+    for (std::size_t distance = 0; distance <= 100; ++distance) {
+        if (distance >= 1 && distance <= 3) continue;
+        SCOPED_TRACE("followed by " + std::to_string(distance));
+        ExpectEverySpelling([&](const std::string& spelling, int id, Entries& entries) {
+            std::vector<int> after;
+            const std::string more = distance == 0 ? "" : ",[" + IdList(distance - 3, after) + "]";
+            oxel_test::SetList sets = {{id}};
+            if (distance != 0) sets.push_back(after);
+            entries = {{name, sets}};
+            return R"([{")" + name + R"(":[[)" + spelling + "]" + more + "]}]";
+        });
         if (testing::Test::HasFailure()) return;
     }
 }
