@@ -134,6 +134,23 @@ public:
             return *m_next++;
         }
 
+        // Calls `each` on the next `count` values, in order, testing for
+        // a block's end per block, not per value. Precondition: count
+        // values are left to read.
+        template <class Each>
+        void ForNext(std::size_t count, Each&& each) {
+            for (;;) {
+                const auto inBlock = static_cast<std::size_t>(m_end - m_next);
+                if (count <= inBlock) {
+                    for (const T* const stop = m_next + count; m_next != stop; ++m_next) each(*m_next);
+                    return;
+                }
+                for (; m_next != m_end; ++m_next) each(*m_next);
+                count -= inBlock;
+                NextBlock();
+            }
+        }
+
     private:
         static std::size_t BlockEnd(const BlockArray& array, std::size_t block) noexcept {
             return block == array.m_block ? static_cast<std::size_t>(array.m_next - array.m_begin) : BlockSize(block);

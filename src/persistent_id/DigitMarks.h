@@ -115,9 +115,17 @@ public:
 
     // The length of the run of digits at `p`, at most 63 - (p - base).
     // Precondition: Cover(p), or p one byte past it.
-    std::size_t DigitsAt(const char* p) const noexcept {
-        return Payload::LowestSetBit(m_notDigit >> static_cast<unsigned>(p - m_base));
-    }
+    std::size_t DigitsAt(const char* p) const noexcept { return Payload::LowestSetBit(From(p)); }
+
+    // The marks from `p` on, the mark of `p` the lowest bit: a loop over
+    // the identifiers of one window keeps these in a register and shifts
+    // them past each identifier it reads, instead of finding them again
+    // from the base. The forced last mark keeps a run from ending past the
+    // marks however far they are shifted. Precondition as for DigitsAt.
+    std::uint64_t From(const char* p) const noexcept { return m_notDigit >> static_cast<unsigned>(p - m_base); }
+
+    // The last place that Cover(p) holds for.
+    const char* Limit() const noexcept { return m_limit; }
 
 private:
     // Takes the marks at `p`. Precondition: `p` has kReach bytes of the

@@ -66,9 +66,15 @@ std::size_t BasicFaceDeltaBuffer<Note>::FillFrom(Oxel::EditableDataIdToPersisten
         key = entry.key;
         for (; setIndex < entry.setEnd; ++setIndex) {
             const std::size_t setEnd = setEnds.Next();
-            for (; id < setEnd; ++id, ++item) {
-                departuresUpToHere();
-                set.Add(ids.Next());
+            if constexpr (kDepartures) {
+                for (; id < setEnd; ++id, ++item) {
+                    departuresUpToHere();
+                    set.Add(ids.Next());
+                }
+            } else {
+                // No place to count: the identifiers go over block by block.
+                ids.ForNext(setEnd - id, [&set](int value) { set.Add(value); });
+                id = setEnd;
             }
             departuresUpToHere();
             setList.Add(set);

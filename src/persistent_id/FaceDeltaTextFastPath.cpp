@@ -83,10 +83,17 @@ bool ChecksOut(const char* digits, std::size_t length, bool negative, std::uint6
     return true;
 }
 
-// An identifier with a sign or with nine or ten digits, or no identifier:
-// the rare cases of ReadMarkedId.
-bool ReadOtherMarkedId(const char*& at, const DigitMarks& marks, int& id) noexcept {
-    const char* p = at;
+// An identifier that was read: its value, and the byte after it; or, with
+// a null end, none.
+struct IdRead {
+    const char* end;
+    int id;
+};
+
+// An identifier with a sign or with nine or ten digits, or no identifier,
+// at `p`: the rare cases of ReadMarkedIds. Returned by value, in registers,
+// so that the caller's loop keeps its own in registers too.
+IdRead ReadOtherMarkedId(const char* p, const DigitMarks& marks) noexcept {
     const bool negative = *p == '-';
     if (negative) ++p;
     const std::size_t length = marks.DigitsAt(p);
@@ -99,31 +106,20 @@ bool ReadOtherMarkedId(const char*& at, const DigitMarks& marks, int& id) noexce
         value = EightDigitsValue(DigitBytes::Values(Word(p))) * kPowersOfTen[length - 8] +
                 LeadingDigitsValue(p + 8, length - 8);
     }
-    if (!ChecksOut(p, length, negative, value, id)) return false;
-    at = p + length;
-    return true;
+    int id = 0;
+    if (!ChecksOut(p, length, negative, value, id)) return IdRead{nullptr, 0};
+    return IdRead{p + length, id};
 }
 
-// An identifier as the writer spells it, at `at`, its length from `marks`.
-// Precondition: marks.Cover(at).
-bool ReadMarkedId(const char*& at, const DigitMarks& marks, int& id) noexcept {
-    const char* p = at;
-    const std::size_t length = marks.DigitsAt(p);
-    const std::uint64_t word = Word(p);
-    // Nearly every identifier has one to eight digits, no sign and no
-    // leading zero, and so needs no test of its range; every other case,
-    // "0" too, goes the long way. (A sign is no digit: its run is empty.)
-    if (length - 1 < 8 && !Rarely((word & 0xFF) == '0')) {
-        // The run moved to the top bytes, zeros before it: by 64 - 8 *
-        // length bits, taken modulo 64 so that a run of eight moves by none.
-        id = static_cast<int>(EightDigitsValue(DigitBytes::Values(word) << ((0 - 8 * length) & 63)));
-        at = p + length;
-        return true;
-    }
-    return ReadOtherMarkedId(at, marks, id);
+// The value of an identifier as the writer nearly always spells it: one
+// to eight digits, no sign and no leading zero, in the word at its first
+// digit. The run moves to the top bytes, zeros before it: by 64 - 8 *
+// length bits, taken modulo 64 so that a run of eight moves by none.
+int PlainIdValue(std::uint64_t word, std::size_t length) noexcept {
+    return static_cast<int>(EightDigitsValue(DigitBytes::Values(word) << ((0 - 8 * length) & 63)));
 }
 
-// The same near the text's end, where the marks cannot be taken: sixteen
+// An identifier near the text's end, where the marks cannot be taken: sixteen
 // bytes at once where the text has that many left, then one digit at a
 // time.
 bool ReadId(const char*& at, const char* end, int& id) noexcept {
@@ -151,6 +147,50 @@ bool ReadId(const char*& at, const char* end, int& id) noexcept {
     return true;
 }
 
+// How reading a set's identifiers stopped.
+enum class IdsRead { kMore, kSetEnd, kRefused };
+
+// The identifiers of a set from `at` on that start inside `marks`, and the
+// commas after them. Their marks are kept in `rest`, shifted past each
+// identifier and comma, so that nothing but the text's bytes is loaded per
+// identifier. Precondition: marks.Cover(at).
+IdsRead ReadMarkedIds(const char*& at, const DigitMarks& marks, FaceDeltaBuffer::IdWriter& ids) {
+    const char* p = at;
+    const char* const limit = marks.Limit();
+    std::uint64_t rest = marks.From(p);
+    do {
+        const std::size_t length = Payload::LowestSetBit(rest);
+        const std::uint64_t word = Word(p);
+        int id = 0;
+        // Nearly every identifier has one to eight digits, no sign and no
+        // leading zero, and so needs no test of its range; every other
+        // case, "0" too, goes the long way. (A sign is no digit: its run
+        // is empty.)
+        if (length - 1 < 8 && !Rarely((word & 0xFF) == '0')) {
+            id = PlainIdValue(word, length);
+            p += length;
+            rest >>= length;
+        } else {
+            const IdRead other = ReadOtherMarkedId(p, marks);
+            if (other.end == nullptr) return IdsRead::kRefused;
+            p = other.end;
+            id = other.id;
+            rest = marks.From(p);
+        }
+        ids.Write(id);
+        // A comma, the most common, is told by one test.
+        const char after = *p;
+        if (after != ',') {
+            at = p;
+            return after == ']' ? IdsRead::kSetEnd : IdsRead::kRefused;
+        }
+        ++p;
+        rest >>= 1;
+    } while (p <= limit);
+    at = p;
+    return IdsRead::kMore;
+}
+
 // Asks for the text a few sets ahead to be brought near: each identifier's
 // length waits for its bytes, so a long text that comes from farther than
 // the nearest cache would be read at that cache's pace. A hint, which reads
@@ -175,9 +215,14 @@ bool ReadSet(const char*& at, const char* end, FaceDeltaBuffer& buffer, DigitMar
         FaceDeltaBuffer::IdWriter ids = buffer.Ids();
         DigitMarks here = marks;
         for (;;) {
+            if (here.Cover(p) || here.TakeFor(p)) {
+                const IdsRead read = ReadMarkedIds(p, here, ids);
+                if (read == IdsRead::kSetEnd) break;
+                if (read == IdsRead::kRefused) return false;
+                continue;
+            }
             int id = 0;
-            const bool read = here.Cover(p) || here.TakeFor(p) ? ReadMarkedId(p, here, id) : ReadId(p, end, id);
-            if (!read) return false;
+            if (!ReadId(p, end, id)) return false;
             ids.Write(id);
             if (*p == ']') break;
             if (*p++ != ',') return false;

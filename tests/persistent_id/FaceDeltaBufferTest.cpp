@@ -149,6 +149,31 @@ TEST(BlockArray, KeepsItsValuesAcrossBlocksAndTruncation) {
     EXPECT_TRUE(copied.empty());
 }
 
+// Runs that end at a block's end, start at one, lie inside one, and span
+// two and three blocks, and empty runs between them.
+TEST(BlockArray, ReadsRunsOfValuesAcrossBlocks) {
+    BlockArray<int, 3, 2> values;  // blocks of 4, 8, 8, ...
+    constexpr int kValues = 44;
+    for (int i = 0; i < kValues; ++i) values.PushBack(i);
+    const std::vector<std::vector<std::size_t>> partitions = {
+        {4, 8, 8, 8, 8, 8}, {1, 3, 0, 8, 2, 19, 11}, {13, 0, 31}, {44}, {3, 2, 7, 9, 23},
+    };
+    for (const std::vector<std::size_t>& counts : partitions) {
+        BlockArray<int, 3, 2>::Reader reader(values);
+        std::vector<int> read;
+        std::vector<std::size_t> lengths;
+        for (const std::size_t count : counts) {
+            const std::size_t before = read.size();
+            reader.ForNext(count, [&read](int value) { read.push_back(value); });
+            lengths.push_back(read.size() - before);
+        }
+        EXPECT_EQ(lengths, counts);
+        std::vector<int> expected(kValues);
+        for (int i = 0; i < kValues; ++i) expected[static_cast<std::size_t>(i)] = i;
+        EXPECT_EQ(read, expected);
+    }
+}
+
 TEST(KeyStore, KeepsEveryKeyInPlaceAndWhole) {
     KeyStore keys;
     const std::string large(200000, 'k');
