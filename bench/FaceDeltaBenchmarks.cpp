@@ -4,9 +4,11 @@
 // Beside them, as limits: the host's own operations alone (Host), the JSON
 // library's SAX parser with a handler that does nothing (Sax), its parse of
 // the text into a document that is destroyed (Parse), and strlen of the text
-// (Strlen).
+// (Strlen). InTurns: ours and the host's own timed in turns in one loop
+// (InTurns.h), for the ratio of the two.
 #include "BenchmarkWorkloads.h"
 #include "HostOnly.h"
+#include "InTurns.h"
 #include "JsonFloor.h"
 
 #include <oxel/PersistentIdExtensionData.h>
@@ -148,6 +150,35 @@ void FaceDeltaReadForeignSax(benchmark::State& state) {
     ReportWork(state, workload, workload.foreignText);
 }
 
+void FaceDeltaWriteInTurns(benchmark::State& state) {
+    const FaceDeltaWorkload& workload = WorkloadFor(state);
+    auto& writer = *workload.writer;
+    const Oxel::UTF8String typeId(oxel_test::kFaceDeltaTypeId);
+    TimeInTurns(
+        state, BatchFor(workload.entries.size()),
+        [&writer] {
+            Oxel::ExtensionDataContent record = writer.AsExtensionDataContent();
+            benchmark::DoNotOptimize(record);
+        },
+        [&] {
+            Oxel::ExtensionDataContent record;
+            benchmark::DoNotOptimize(
+                WriteWithHostAlone(writer.FaceDataIdToPersistentIdMap(), typeId, workload.text, record));
+            benchmark::DoNotOptimize(record);
+        });
+}
+
+void FaceDeltaReadInTurns(benchmark::State& state) {
+    const FaceDeltaWorkload& workload = WorkloadFor(state);
+    TimeInTurns(
+        state, BatchFor(workload.entries.size()),
+        [&workload] {
+            const FaceDeltaDataIdToPersistentIdMapExtensionData reader(workload.record);
+            benchmark::DoNotOptimize(reader.FaceDataIdToPersistentIdMap().Size());
+        },
+        [&workload] { benchmark::DoNotOptimize(ReadWithHostAlone(workload.record, workload.entries)); });
+}
+
 void FaceDeltaSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Arg(100)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 }
@@ -155,11 +186,13 @@ void FaceDeltaSizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(FaceDeltaWriteOurs)->Name("FaceDeltaWrite/Ours")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaWriteFloor)->Name("FaceDeltaWrite/Floor")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaWriteHost)->Name("FaceDeltaWrite/Host")->Apply(FaceDeltaSizes);
+BENCHMARK(FaceDeltaWriteInTurns)->Name("FaceDeltaWrite/InTurns")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaReadOurs)->Name("FaceDeltaRead/Ours")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaReadFloor)->Name("FaceDeltaRead/Floor")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaReadHost)->Name("FaceDeltaRead/Host")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaReadSax)->Name("FaceDeltaRead/Sax")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaReadStrlen)->Name("FaceDeltaRead/Strlen")->Apply(FaceDeltaSizes);
+BENCHMARK(FaceDeltaReadInTurns)->Name("FaceDeltaRead/InTurns")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaReadForeignOurs)->Name("FaceDeltaReadForeign/Ours")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaReadForeignFloor)->Name("FaceDeltaReadForeign/Floor")->Apply(FaceDeltaSizes);
 BENCHMARK(FaceDeltaReadForeignParse)->Name("FaceDeltaReadForeign/Parse")->Apply(FaceDeltaSizes);

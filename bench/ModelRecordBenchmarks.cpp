@@ -1,13 +1,16 @@
 // What a host pays loading and saving a model: many small records of 1 to
 // 64 entries, read and written one after another, beside the JSON library
-// alone (Floor) and the host's own operations (Host); and the reads of
+// alone (Floor) and the host's own operations (Host), and beside the latter
+// in turns (InTurns, InTurns.h); and the reads of
 // small records on 1, 2, 4 and 8 threads at once, beside the JSON library
 // alone on as many threads.
 #include "BenchmarkWorkloads.h"
 #include "HostOnly.h"
+#include "InTurns.h"
 #include "JsonFloor.h"
 
 #include <oxel_test/HostValues.h>
+#include <oxel_test/TypeIdTexts.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 
@@ -117,12 +120,56 @@ void ModelWriteHost(benchmark::State& state) {
     });
 }
 
+// The whole model, ours and the host's own in turns.
+template <class Ours, class Host>
+void ModelInTurns(benchmark::State& state, Ours&& ours, Host&& host) {
+    const ModelRecords& model = Model();
+    if (!model.problem.empty()) state.SkipWithError(model.problem.c_str());
+    const auto all = [&model](auto& job) {
+        return [&model, &job] {
+            for (const FaceDeltaWorkload* record : model.records) job(*record);
+        };
+    };
+    TimeInTurns(state, 1, all(ours), all(host));
+    state.counters["text_bytes"] = static_cast<double>(model.textBytes);
+}
+
+void ModelReadInTurns(benchmark::State& state) {
+    ModelInTurns(
+        state,
+        [](const FaceDeltaWorkload& workload) {
+            const FaceDeltaDataIdToPersistentIdMapExtensionData reader(workload.record);
+            benchmark::DoNotOptimize(reader.FaceDataIdToPersistentIdMap().Size());
+        },
+        [](const FaceDeltaWorkload& workload) {
+            benchmark::DoNotOptimize(ReadWithHostAlone(workload.record, workload.entries));
+        });
+}
+
+void ModelWriteInTurns(benchmark::State& state) {
+    const Oxel::UTF8String typeId(oxel_test::kFaceDeltaTypeId);
+    ModelInTurns(
+        state,
+        [](const FaceDeltaWorkload& workload) {
+            Oxel::ExtensionDataContent record = workload.writer->AsExtensionDataContent();
+            benchmark::DoNotOptimize(record);
+        },
+        [&typeId](const FaceDeltaWorkload& workload) {
+            Oxel::ExtensionDataContent record;
+            benchmark::DoNotOptimize(
+                WriteWithHostAlone(workload.writer->FaceDataIdToPersistentIdMap(), typeId, workload.text, record));
+            benchmark::DoNotOptimize(record);
+        });
+}
+
 BENCHMARK(ModelReadOurs)->Name("ModelRead/Ours")->Arg(kRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(ModelReadFloor)->Name("ModelRead/Floor")->Arg(kRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(ModelReadHost)->Name("ModelRead/Host")->Arg(kRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(ModelWriteOurs)->Name("ModelWrite/Ours")->Arg(kRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(ModelWriteFloor)->Name("ModelWrite/Floor")->Arg(kRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(ModelWriteHost)->Name("ModelWrite/Host")->Arg(kRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(ModelReadInTurns)->Name("ModelRead/InTurns")->Arg(kRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(ModelWriteInTurns)->Name("ModelWrite/InTurns")->Arg(kRecords)->Unit(benchmark::kMillisecond);
 
 // Threads: every thread reads the same four-entry record over and over,
 // each into its own map. The workload is made before the threads start.

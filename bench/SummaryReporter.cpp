@@ -76,6 +76,17 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
         if (run.error_occurred || !Split(run, job, side, entries)) continue;
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         if (run.run_type != Run::RT_Iteration && !median) continue;
+        if (side == "InTurns") {
+            const auto ratio = run.counters.find("ours_per_host");
+            if (ratio == run.counters.end()) continue;
+            InTurns& inTurns = m_inTurns[Key{job, entries}];
+            if (median) {
+                inTurns.median = ratio->second.value;
+            } else {
+                inTurns.ratios.push_back(ratio->second.value);
+            }
+            continue;
+        }
         Measurements& measurements = m_measured[Key{job, entries}][side];
         const double seconds = run.GetAdjustedRealTime() * SecondsPerUnit(run.time_unit);
         if (median) {
@@ -136,6 +147,16 @@ void SummaryReporter::Finalize() {
                       "ours / host %s\n",
                       job.c_str(), growth("Ours"), Ratio(growth("Host"), 1).c_str(), growth("Floor"),
                       Ratio(growth("Ours"), growth("Host")).c_str());
+        out << line;
+    }
+    if (m_inTurns.empty()) return;
+    out << "\nOurs / the host's own operations, timed in turns in one loop: the median of the iterations' "
+           "ratios\n(the median of the repetitions)\n";
+    std::snprintf(line, sizeof line, "%-20s %8s %10s\n", "job", "entries", "ours/host");
+    out << line;
+    for (const auto& [key, inTurns] : m_inTurns) {
+        const double ratio = inTurns.median >= 0 ? inTurns.median : Median(inTurns.ratios);
+        std::snprintf(line, sizeof line, "%-20s %8lld %10.3f\n", key.first.c_str(), key.second, ratio);
         out << line;
     }
 }

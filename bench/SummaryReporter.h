@@ -2,7 +2,8 @@
 // and size, our time beside the JSON library's alone and beside the host's
 // own operations alone, their ratios, the limits that no reader goes below
 // (a SAX parser with an empty handler, strlen of the text) as ratios to the
-// floor, our throughput, and how cost per entry grows with the size of the map.
+// floor, our throughput, and how cost per entry grows with the size of the map;
+// then ours beside the host's own timed in turns.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -31,6 +32,13 @@ private:
     // Job ("FaceDeltaWrite") and entry count to side ("Ours", "Floor", "Host", "Sax", "Strlen").
     using Key = std::pair<std::string, long long>;
     std::map<Key, std::map<std::string, Measurements>> m_measured;
+    // The ratios of the sides timed in turns (InTurns.h), per repetition;
+    // the library's median instead, when only aggregates are reported.
+    struct InTurns {
+        std::vector<double> ratios;
+        double median = -1;
+    };
+    std::map<Key, InTurns> m_inTurns;
 };
 
 }  // namespace oxel_bench
