@@ -174,6 +174,21 @@ TEST(BlockArray, ReadsRunsOfValuesAcrossBlocks) {
     }
 }
 
+// Keys of every length to past the copies of a fixed size, each from a
+// source of exactly its size, so that a copy that reads past it is seen by
+// the address sanitizer.
+TEST(KeyStore, CopiesKeysOfEveryLengthWhole) {
+    KeyStore keys;
+    std::vector<std::pair<const char*, std::string>> stored;
+    for (std::size_t length = 0; length <= 70; ++length) {
+        std::string key;
+        for (std::size_t at = 0; at < length; ++at) key += static_cast<char>('A' + (length + at) % 26);
+        const std::vector<char> source(key.begin(), key.end());
+        stored.emplace_back(keys.Add(length == 0 ? key.data() : source.data(), length), key);
+    }
+    for (const auto& [address, key] : stored) EXPECT_EQ(std::string(address), key);
+}
+
 TEST(KeyStore, KeepsEveryKeyInPlaceAndWhole) {
     KeyStore keys;
     const std::string large(200000, 'k');

@@ -3,6 +3,7 @@
 // gives up on every other text, however close, for the walk to decide.
 #include "FilledBuffer.h"
 
+#include "payload/CompactForm.h"
 #include "persistent_id/DigitMarks.h"
 #include "persistent_id/FaceDeltaTextFastPath.h"
 #include "persistent_id/FaceDeltaTextWalk.h"
@@ -151,6 +152,30 @@ TEST(FaceDeltaTextFastPath, RecognisesEveryTextTheWriterMakes) {
             oxel_test::ToHost(entries));
         ExpectRecognised(delta.AsExtensionDataContent().Data().Value(), entries);
         if (testing::Test::HasFailure()) return;
+    }
+}
+
+// A name of every length up to past two vector loads, and with one byte of
+// every kind at every place: the fast path takes it, whole, exactly when
+// every byte is plain, and otherwise gives the text up to the walk.
+TEST(FaceDeltaTextFastPath, FindsTheEndOfANameAtEveryPlaceAndLength) {
+    const unsigned char kinds[] = {0x00, 0x1F, 0x20, '"', '\\', 'a', 0x7E, 0x7F, 0x80, 0xFF};
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            for (const unsigned char kind : kinds) {
+                std::string name(length, 'n');
+                if (at < length) name[at] = static_cast<char>(kind);
+                const std::string text = R"([{")" + name + R"(":[[1]]}])";
+                SCOPED_TRACE("text " + testing::PrintToString(text));
+                FaceDeltaBuffer buffer;
+                const bool plain = Oxel::Payload::IsPlainName(name.data(), name.size());
+                ASSERT_EQ(Recognised(text, buffer), plain);
+                if (plain) {
+                    EXPECT_EQ(FillOf(buffer), (Filled{{{name, {{1}}}}, {}}));
+                }
+                if (at == length) break;
+            }
+        }
     }
 }
 
