@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <utility>
@@ -30,26 +31,55 @@ double SecondsOfBatch(std::size_t batch, Job& job) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// `ours` and `host` each do one whole job, as the benchmarks of each side
-// alone do.
-template <class Ours, class Host>
-void TimeInTurns(benchmark::State& state, std::size_t batch, Ours&& ours, Host&& host) {
+// Threads that wait for each other: each Wait() returns once every one of
+// `count` threads has called it, so that the threads of a benchmark run
+// the same side at the same time. It spins, yielding: the waits are short.
+class SpinBarrier {
+public:
+    explicit SpinBarrier(unsigned count) noexcept : m_count(count) {}
+    void Wait() noexcept;
+
+private:
+    const unsigned m_count;
+    std::atomic<unsigned> m_arrived{0};
+    std::atomic<unsigned> m_generation{0};
+};
+
+// The barrier of a benchmark's `threads` threads (1 to 8).
+SpinBarrier& BarrierOf(int threads);
+
+// `ours` and `other` each do one whole job, as the benchmarks of each side
+// alone do; `turn()` is called before each batch. The counter `name` is the
+// median of the iterations' ratios, ours / other, averaged over threads.
+template <class Ours, class Other, class Turn>
+void TimeInTurns(benchmark::State& state, std::size_t batch, Ours&& ours, Other&& other, Turn&& turn,
+                 const char* name) {
     std::vector<double> ratios;
-    bool hostFirst = true;
+    bool otherFirst = true;
     for (auto _ : state) {
-        double hostSeconds = 0;
+        double otherSeconds = 0;
         double oursSeconds = 0;
-        if (hostFirst) {
-            hostSeconds = SecondsOfBatch(batch, host);
+        turn();
+        if (otherFirst) {
+            otherSeconds = SecondsOfBatch(batch, other);
+            turn();
             oursSeconds = SecondsOfBatch(batch, ours);
         } else {
             oursSeconds = SecondsOfBatch(batch, ours);
-            hostSeconds = SecondsOfBatch(batch, host);
+            turn();
+            otherSeconds = SecondsOfBatch(batch, other);
         }
-        hostFirst = !hostFirst;
-        if (hostSeconds > 0) ratios.push_back(oursSeconds / hostSeconds);
+        otherFirst = !otherFirst;
+        if (otherSeconds > 0) ratios.push_back(oursSeconds / otherSeconds);
     }
-    state.counters["ours_per_host"] = MedianOf(std::move(ratios));
+    state.counters[name] = benchmark::Counter(MedianOf(std::move(ratios)), benchmark::Counter::kAvgThreads);
+}
+
+// Ours beside the host's own operations, on one thread.
+template <class Ours, class Host>
+void TimeInTurns(benchmark::State& state, std::size_t batch, Ours&& ours, Host&& host) {
+    TimeInTurns(
+        state, batch, ours, host, [] {}, "ours_per_host");
 }
 
 }  // namespace oxel_bench

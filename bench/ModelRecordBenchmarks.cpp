@@ -195,8 +195,29 @@ void ThreadsReadFloor(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 
+// Ours and the JSON library alone in turns, all threads taking the same
+// side at once: ours scales at least as well as the library when its ratio
+// to the library does not grow with the threads.
+void ThreadsReadInTurns(benchmark::State& state) {
+    const FaceDeltaWorkload& workload = kThreadRecord;
+    if (!workload.problem.empty()) state.SkipWithError(workload.problem.c_str());
+    SpinBarrier& barrier = BarrierOf(state.threads());
+    TimeInTurns(
+        state, BatchFor(workload.entries.size()),
+        [&workload] {
+            const FaceDeltaDataIdToPersistentIdMapExtensionData reader(workload.record);
+            benchmark::DoNotOptimize(reader.FaceDataIdToPersistentIdMap().Size());
+        },
+        [&workload] {
+            Entries entries = ReadFaceDeltaWithJsonAlone(workload.text);
+            benchmark::DoNotOptimize(entries);
+        },
+        [&barrier] { barrier.Wait(); }, "ours_per_floor");
+}
+
 BENCHMARK(ThreadsReadOurs)->Name("ThreadsRead/Ours")->ThreadRange(1, 8)->UseRealTime();
 BENCHMARK(ThreadsReadFloor)->Name("ThreadsRead/Floor")->ThreadRange(1, 8)->UseRealTime();
+BENCHMARK(ThreadsReadInTurns)->Name("ThreadsRead/InTurns")->ThreadRange(1, 8)->UseRealTime();
 
 }  // namespace
 }  // namespace oxel_bench

@@ -77,8 +77,15 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         if (run.run_type != Run::RT_Iteration && !median) continue;
         if (side == "InTurns") {
-            const auto ratio = run.counters.find("ours_per_host");
-            if (ratio == run.counters.end()) continue;
+            // Beside the host's own on one thread; beside the JSON library
+            // alone on as many threads as the run has, kept by that count.
+            auto ratio = run.counters.find("ours_per_host");
+            if (ratio == run.counters.end()) {
+                ratio = run.counters.find("ours_per_floor");
+                if (ratio == run.counters.end()) continue;
+                job += " threads";
+                entries = run.threads;
+            }
             InTurns& inTurns = m_inTurns[Key{job, entries}];
             if (median) {
                 inTurns.median = ratio->second.value;
@@ -151,8 +158,9 @@ void SummaryReporter::Finalize() {
     }
     if (m_inTurns.empty()) return;
     out << "\nOurs / the host's own operations, timed in turns in one loop: the median of the iterations' "
-           "ratios\n(the median of the repetitions)\n";
-    std::snprintf(line, sizeof line, "%-20s %8s %10s\n", "job", "entries", "ours/host");
+           "ratios\n(the median of the repetitions). \"threads\": ours / the JSON library alone, every thread "
+           "taking\neach side at the same time, by the number of threads\n";
+    std::snprintf(line, sizeof line, "%-20s %8s %10s\n", "job", "entries", "ours/other");
     out << line;
     for (const auto& [key, inTurns] : m_inTurns) {
         const double ratio = inTurns.median >= 0 ? inTurns.median : Median(inTurns.ratios);
