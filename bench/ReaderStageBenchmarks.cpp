@@ -4,8 +4,12 @@
 // size (oxel_bench), it is the least a read of this design adds to the
 // host's own operations, however cheap the filling of the map. Built from
 // the library's objects, as the internal tests are, so it runs apart from
-// oxel_bench, which loads the shared library.
+// oxel_bench, which loads the shared library. RecogniseInTurns: the same
+// beside the host's own operations of the same record, timed in turns
+// (InTurns.h): the share of the host's own time that the recogniser adds.
 #include "FaceDeltaSample.h"
+#include "HostOnly.h"
+#include "InTurns.h"
 
 #include "persistent_id/FaceDeltaBuffer.h"
 #include "persistent_id/FaceDeltaTextFastPath.h"
@@ -13,6 +17,9 @@
 #include <oxel/PersistentIdExtensionData.h>
 
 #include <oxel_test/HostValues.h>
+
+#include <oxel_api/ExtensionDataContent.h>
+#include <oxel_api/UTF8String.h>
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +49,23 @@ void FaceDeltaReadRecognise(benchmark::State& state) {
     state.counters["text_bytes"] = static_cast<double>(text.size());
 }
 
+void FaceDeltaReadRecogniseInTurns(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const Entries entries = MakeFaceDelta(count);
+    const std::string text = WrittenText(count);
+    Oxel::ExtensionDataContent record;
+    record.SetData(Oxel::UTF8String(text.c_str()));
+    TimeInTurns(
+        state, BatchFor(count),
+        [&text] {
+            Oxel::PersistentIdExtensionData::FaceDeltaBuffer buffer;
+            benchmark::DoNotOptimize(Oxel::PersistentIdExtensionData::ReadWritersFaceDeltaText(
+                text.data(), text.data() + text.size(), buffer));
+            benchmark::DoNotOptimize(buffer);
+        },
+        [&] { benchmark::DoNotOptimize(ReadWithHostAlone(record, entries)); });
+}
+
 BENCHMARK(FaceDeltaReadRecognise)
     ->Name("FaceDeltaRead/Recognise")
     ->Arg(1)
@@ -51,6 +75,16 @@ BENCHMARK(FaceDeltaReadRecognise)
     ->Arg(100)
     ->Arg(10000)
     ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(FaceDeltaReadRecogniseInTurns)
+    ->Name("FaceDeltaRead/RecogniseInTurns")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(100)
+    ->Arg(10000)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
