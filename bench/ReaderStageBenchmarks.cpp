@@ -66,26 +66,14 @@ void FaceDeltaReadRecogniseInTurns(benchmark::State& state) {
         [&] { benchmark::DoNotOptimize(ReadWithHostAlone(record, entries)); });
 }
 
-BENCHMARK(FaceDeltaReadRecognise)
-    ->Name("FaceDeltaRead/Recognise")
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(16)
-    ->Arg(64)
-    ->Arg(100)
-    ->Arg(10000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMicrosecond);
+// The sizes of the other benchmarks, up to 10,000 entries.
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+    for (const std::int64_t entries : {1, 4, 16, 64, 100, 10000}) benchmark->Arg(entries);
+    benchmark->Unit(benchmark::kMicrosecond);
+}
 
-BENCHMARK(FaceDeltaReadRecogniseInTurns)
-    ->Name("FaceDeltaRead/RecogniseInTurns")
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(16)
-    ->Arg(64)
-    ->Arg(100)
-    ->Arg(10000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(FaceDeltaReadRecognise)->Name("FaceDeltaRead/Recognise")->Apply(Sizes)->Arg(1000000);
+BENCHMARK(FaceDeltaReadRecogniseInTurns)->Name("FaceDeltaRead/RecogniseInTurns")->Apply(Sizes);
 
 }  // namespace
 }  // namespace oxel_bench
