@@ -4,7 +4,7 @@
 // sides see the same speed. Each iteration times a batch of calls of each
 // side, the side that goes first taking turns, and keeps the ratio of the
 // two; the counter "ours_per_host" is the median of those ratios, which the
-// summary table prints beside the separate benchmarks' ratio.
+// summary prints after its table.
 #pragma once
 
 #include <benchmark/benchmark.h>

@@ -1,19 +1,13 @@
 #include "SummaryReporter.h"
 
-#include <algorithm>
+#include "InTurns.h"
+
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 namespace oxel_bench {
 namespace {
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 double SecondsPerUnit(benchmark::TimeUnit unit) {
     switch (unit) {
@@ -64,7 +58,8 @@ std::string MaybeDuration(double seconds) { return seconds > 0 ? Duration(second
 }  // namespace
 
 double SummaryReporter::MedianOf(const Measurements& measurements) {
-    return measurements.medianSeconds >= 0 ? measurements.medianSeconds : Median(measurements.secondsPerIteration);
+    return measurements.medianSeconds >= 0 ? measurements.medianSeconds
+                                           : oxel_bench::MedianOf(measurements.secondsPerIteration);
 }
 
 void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
@@ -163,7 +158,7 @@ void SummaryReporter::Finalize() {
     std::snprintf(line, sizeof line, "%-20s %8s %10s\n", "job", "entries", "ours/other");
     out << line;
     for (const auto& [key, inTurns] : m_inTurns) {
-        const double ratio = inTurns.median >= 0 ? inTurns.median : Median(inTurns.ratios);
+        const double ratio = inTurns.median >= 0 ? inTurns.median : oxel_bench::MedianOf(inTurns.ratios);
         std::snprintf(line, sizeof line, "%-20s %8lld %10.3f\n", key.first.c_str(), key.second, ratio);
         out << line;
     }
