@@ -7,17 +7,22 @@
 // oxel_bench, which loads the shared library. RecogniseInTurns: the same
 // beside the host's own operations of the same record, timed in turns
 // (InTurns.h): the share of the host's own time that the recogniser adds.
+// FillInTurns: the other stage, the map filled from a buffer read once,
+// beside the same; the two together make a read, so that a read's ratio
+// to the host's own can be told apart into what each stage adds.
 #include "FaceDeltaSample.h"
 #include "HostOnly.h"
 #include "InTurns.h"
 
 #include "persistent_id/FaceDeltaBuffer.h"
+#include "persistent_id/FaceDeltaBufferFill.h"
 #include "persistent_id/FaceDeltaTextFastPath.h"
 
 #include <oxel/PersistentIdExtensionData.h>
 
 #include <oxel_test/HostValues.h>
 
+#include <oxel_api/EditableDataIdToPersistentIdMap.h>
 #include <oxel_api/ExtensionDataContent.h>
 #include <oxel_api/UTF8String.h>
 
@@ -25,6 +30,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace oxel_bench {
@@ -66,6 +73,32 @@ void FaceDeltaReadRecogniseInTurns(benchmark::State& state) {
         [&] { benchmark::DoNotOptimize(ReadWithHostAlone(record, entries)); });
 }
 
+void FaceDeltaReadFillInTurns(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const Entries entries = MakeFaceDelta(count);
+    const std::string text = WrittenText(count);
+    Oxel::ExtensionDataContent record;
+    record.SetData(Oxel::UTF8String(text.c_str()));
+    Oxel::PersistentIdExtensionData::FaceDeltaBuffer buffer;
+    if (!Oxel::PersistentIdExtensionData::ReadWritersFaceDeltaText(text.data(), text.data() + text.size(), buffer)) {
+        state.SkipWithError("the fast path refused the writer's own text");
+        return;
+    }
+    TimeInTurns(
+        state, BatchFor(count),
+        // What a read does besides recognising: the text's copy and its
+        // length, as the host's own operations take them too, and a new
+        // map on the heap, filled and destroyed.
+        [&] {
+            const Oxel::UTF8String copy = record.Data();
+            benchmark::DoNotOptimize(std::strlen(copy.Value()));
+            const auto map = std::make_unique<Oxel::EditableDataIdToPersistentIdMap>();
+            buffer.Fill(*map, [](Oxel::PersistentIdExtensionData::NoNote /*note*/) {});
+            benchmark::DoNotOptimize(map->Size());
+        },
+        [&] { benchmark::DoNotOptimize(ReadWithHostAlone(record, entries)); });
+}
+
 // The sizes of the other benchmarks, up to 10,000 entries.
 void Sizes(benchmark::internal::Benchmark* benchmark) {
     for (const std::int64_t entries : {1, 4, 16, 64, 100, 10000}) benchmark->Arg(entries);
@@ -74,6 +107,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(FaceDeltaReadRecognise)->Name("FaceDeltaRead/Recognise")->Apply(Sizes)->Arg(1000000);
 BENCHMARK(FaceDeltaReadRecogniseInTurns)->Name("FaceDeltaRead/RecogniseInTurns")->Apply(Sizes);
+BENCHMARK(FaceDeltaReadFillInTurns)->Name("FaceDeltaRead/FillInTurns")->Apply(Sizes);
 
 }  // namespace
 }  // namespace oxel_bench

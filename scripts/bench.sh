@@ -31,7 +31,7 @@ echo
 "$build/bin/oxel_bench" --benchmark_repetitions="$repetitions" \
     --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true "$@"
 echo
-echo "== the reader's own work alone: the writer's text into the buffer, no host"
+echo "== the reader's stages: the recogniser alone (no host), then each stage in turns with the host's own operations"
 "$build/bin/oxel_bench_reader_stages" --benchmark_repetitions="$repetitions" \
     --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true |
     grep -a -E '_median|^Benchmark'
