@@ -56,47 +56,53 @@ void FaceDeltaReadRecognise(benchmark::State& state) {
     state.counters["text_bytes"] = static_cast<double>(text.size());
 }
 
-void FaceDeltaReadRecogniseInTurns(benchmark::State& state) {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    const Entries entries = MakeFaceDelta(count);
-    const std::string text = WrittenText(count);
+// A record of a benchmark's size as the writer writes it, beside the
+// ready values that the host's own operations fill the map from.
+struct InTurnsWorkload {
+    explicit InTurnsWorkload(std::size_t count) : entries(MakeFaceDelta(count)), text(WrittenText(count)) {
+        record.SetData(Oxel::UTF8String(text.c_str()));
+    }
+    Entries entries;
+    std::string text;
     Oxel::ExtensionDataContent record;
-    record.SetData(Oxel::UTF8String(text.c_str()));
+};
+
+void FaceDeltaReadRecogniseInTurns(benchmark::State& state) {
+    const InTurnsWorkload workload(static_cast<std::size_t>(state.range(0)));
+    const std::string& text = workload.text;
     TimeInTurns(
-        state, BatchFor(count),
+        state, BatchFor(workload.entries.size()),
         [&text] {
             Oxel::PersistentIdExtensionData::FaceDeltaBuffer buffer;
             benchmark::DoNotOptimize(Oxel::PersistentIdExtensionData::ReadWritersFaceDeltaText(
                 text.data(), text.data() + text.size(), buffer));
             benchmark::DoNotOptimize(buffer);
         },
-        [&] { benchmark::DoNotOptimize(ReadWithHostAlone(record, entries)); });
+        [&workload] { benchmark::DoNotOptimize(ReadWithHostAlone(workload.record, workload.entries)); });
 }
 
 void FaceDeltaReadFillInTurns(benchmark::State& state) {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    const Entries entries = MakeFaceDelta(count);
-    const std::string text = WrittenText(count);
-    Oxel::ExtensionDataContent record;
-    record.SetData(Oxel::UTF8String(text.c_str()));
+    const InTurnsWorkload workload(static_cast<std::size_t>(state.range(0)));
+    const std::string& text = workload.text;
+    const Oxel::ExtensionDataContent& record = workload.record;
     Oxel::PersistentIdExtensionData::FaceDeltaBuffer buffer;
     if (!Oxel::PersistentIdExtensionData::ReadWritersFaceDeltaText(text.data(), text.data() + text.size(), buffer)) {
         state.SkipWithError("the fast path refused the writer's own text");
         return;
     }
     TimeInTurns(
-        state, BatchFor(count),
+        state, BatchFor(workload.entries.size()),
         // What a read does besides recognising: the text's copy and its
         // length, as the host's own operations take them too, and a new
         // map on the heap, filled and destroyed.
-        [&] {
+        [&record, &buffer] {
             const Oxel::UTF8String copy = record.Data();
             benchmark::DoNotOptimize(std::strlen(copy.Value()));
             const auto map = std::make_unique<Oxel::EditableDataIdToPersistentIdMap>();
             buffer.Fill(*map, [](Oxel::PersistentIdExtensionData::NoNote /*note*/) {});
             benchmark::DoNotOptimize(map->Size());
         },
-        [&] { benchmark::DoNotOptimize(ReadWithHostAlone(record, entries)); });
+        [&workload] { benchmark::DoNotOptimize(ReadWithHostAlone(workload.record, workload.entries)); });
 }
 
 // The sizes of the other benchmarks, up to 10,000 entries.
