@@ -55,4 +55,10 @@ const FaceDeltaWorkload& FaceDeltaWorkloadOf(std::size_t count) {
     return *slot;
 }
 
+const FaceDeltaWorkload& WorkloadFor(benchmark::State& state) {
+    const FaceDeltaWorkload& workload = FaceDeltaWorkloadOf(static_cast<std::size_t>(state.range(0)));
+    if (!workload.problem.empty()) state.SkipWithError(workload.problem.c_str());
+    return workload;
+}
+
 }  // namespace oxel_bench

@@ -11,6 +11,8 @@
 
 #include <oxel_api/ExtensionDataContent.h>
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -31,5 +33,9 @@ struct FaceDeltaWorkload {
 
 // The workload of `count` entries; the first call for a count builds it.
 const FaceDeltaWorkload& FaceDeltaWorkloadOf(std::size_t count);
+
+// The workload of the benchmark's size (its first argument); a workload
+// whose checks failed marks the benchmark as failed instead of timing it.
+const FaceDeltaWorkload& WorkloadFor(benchmark::State& state);
 
 }  // namespace oxel_bench

@@ -29,14 +29,6 @@ namespace {
 
 using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
 
-// The workload of the benchmark's size; a workload whose checks failed
-// marks the benchmark as failed instead of timing it.
-const FaceDeltaWorkload& WorkloadFor(benchmark::State& state) {
-    const FaceDeltaWorkload& workload = FaceDeltaWorkloadOf(static_cast<std::size_t>(state.range(0)));
-    if (!workload.problem.empty()) state.SkipWithError(workload.problem.c_str());
-    return workload;
-}
-
 // The same throughput figures for every side: the text's bytes and the
 // map's entries that one iteration turned into each other.
 void ReportWork(benchmark::State& state, const FaceDeltaWorkload& workload, const std::string& text) {

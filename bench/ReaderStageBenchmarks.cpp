@@ -10,17 +10,13 @@
 // FillInTurns: the other stage, the map filled from a buffer read once,
 // beside the same; the two together make a read, so that a read's ratio
 // to the host's own can be told apart into what each stage adds.
-#include "FaceDeltaSample.h"
+#include "BenchmarkWorkloads.h"
 #include "HostOnly.h"
 #include "InTurns.h"
 
 #include "persistent_id/FaceDeltaBuffer.h"
 #include "persistent_id/FaceDeltaBufferFill.h"
 #include "persistent_id/FaceDeltaTextFastPath.h"
-
-#include <oxel/PersistentIdExtensionData.h>
-
-#include <oxel_test/HostValues.h>
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 #include <oxel_api/ExtensionDataContent.h>
@@ -37,14 +33,8 @@
 namespace oxel_bench {
 namespace {
 
-std::string WrittenText(std::size_t count) {
-    Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData delta(
-        oxel_test::ToHost(MakeFaceDelta(count)));
-    return delta.AsExtensionDataContent().Data().Value();
-}
-
 void FaceDeltaReadRecognise(benchmark::State& state) {
-    const std::string text = WrittenText(static_cast<std::size_t>(state.range(0)));
+    const std::string& text = WorkloadFor(state).text;
     for (auto _ : state) {
         Oxel::PersistentIdExtensionData::FaceDeltaBuffer buffer;
         const bool read =
@@ -56,19 +46,8 @@ void FaceDeltaReadRecognise(benchmark::State& state) {
     state.counters["text_bytes"] = static_cast<double>(text.size());
 }
 
-// A record of a benchmark's size as the writer writes it, beside the
-// ready values that the host's own operations fill the map from.
-struct InTurnsWorkload {
-    explicit InTurnsWorkload(std::size_t count) : entries(MakeFaceDelta(count)), text(WrittenText(count)) {
-        record.SetData(Oxel::UTF8String(text.c_str()));
-    }
-    Entries entries;
-    std::string text;
-    Oxel::ExtensionDataContent record;
-};
-
 void FaceDeltaReadRecogniseInTurns(benchmark::State& state) {
-    const InTurnsWorkload workload(static_cast<std::size_t>(state.range(0)));
+    const FaceDeltaWorkload& workload = WorkloadFor(state);
     const std::string& text = workload.text;
     TimeInTurns(
         state, BatchFor(workload.entries.size()),
@@ -82,7 +61,7 @@ void FaceDeltaReadRecogniseInTurns(benchmark::State& state) {
 }
 
 void FaceDeltaReadFillInTurns(benchmark::State& state) {
-    const InTurnsWorkload workload(static_cast<std::size_t>(state.range(0)));
+    const FaceDeltaWorkload& workload = WorkloadFor(state);
     const std::string& text = workload.text;
     const Oxel::ExtensionDataContent& record = workload.record;
     Oxel::PersistentIdExtensionData::FaceDeltaBuffer buffer;

@@ -174,9 +174,9 @@ TEST(BlockArray, ReadsRunsOfValuesAcrossBlocks) {
     }
 }
 
-// Keys of every length to past the copies of a fixed size, each from a
-// source of exactly its size, so that a copy that reads past it is seen by
-// the address sanitizer.
+// Keys of every length from 0 to 70 bytes, each from a source of exactly
+// its size, so that a copy that reads past it is seen by the address
+// sanitizer.
 TEST(KeyStore, CopiesKeysOfEveryLengthWhole) {
     KeyStore keys;
     std::vector<std::pair<const char*, std::string>> stored;

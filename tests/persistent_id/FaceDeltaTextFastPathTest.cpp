@@ -155,9 +155,10 @@ TEST(FaceDeltaTextFastPath, RecognisesEveryTextTheWriterMakes) {
     }
 }
 
-// A name of every length up to past two vector loads, and with one byte of
-// every kind at every place: the fast path takes it, whole, exactly when
-// every byte is plain, and otherwise gives the text up to the walk.
+// A name of every length from 0 to 40 bytes, across several words of the
+// name scan, with one byte of every kind at every place: the fast path
+// takes it, whole, exactly when every byte is plain, and otherwise gives
+// the text up to the walk.
 TEST(FaceDeltaTextFastPath, FindsTheEndOfANameAtEveryPlaceAndLength) {
     const unsigned char kinds[] = {0x00, 0x1F, 0x20, '"', '\\', 'a', 0x7E, 0x7F, 0x80, 0xFF};
     for (std::size_t length = 0; length <= 40; ++length) {
