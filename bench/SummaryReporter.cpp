@@ -55,6 +55,29 @@ std::string Ratio(double numerator, double denominator) {
 
 std::string MaybeDuration(double seconds) { return seconds > 0 ? Duration(seconds) : "-"; }
 
+// A whole number with thousands separators, as the page writes them: 1,302,063.
+std::string Thousands(double value) {
+    std::string digits = std::to_string(static_cast<long long>(value + 0.5));
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
+// The page's durations: as Duration, with the micro sign.
+std::string PageDuration(double seconds) {
+    if (seconds <= 0) return "-";
+    std::string text = Duration(seconds);
+    const std::size_t us = text.find(" us");
+    if (us != std::string::npos) text.replace(us, 3, " \u00b5s");
+    return text;
+}
+
+bool IsHostile(const std::string& job) { return job.rfind("Hostile", 0) == 0; }
+bool OnThreads(const std::string& job) {
+    constexpr char kSuffix[] = " threads";
+    constexpr std::size_t kLength = sizeof kSuffix - 1;
+    return job.size() > kLength && job.compare(job.size() - kLength, kLength, kSuffix) == 0;
+}
+
 }  // namespace
 
 double SummaryReporter::MedianOf(const Measurements& measurements) {
@@ -89,6 +112,11 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
             }
             continue;
         }
+        // Runs on several thread counts, kept by the count as the in-turns ones are.
+        if (!run.run_name.threads.empty()) {
+            job += " threads";
+            entries = run.threads;
+        }
         Measurements& measurements = m_measured[Key{job, entries}][side];
         const double seconds = run.GetAdjustedRealTime() * SecondsPerUnit(run.time_unit);
         if (median) {
@@ -98,6 +126,10 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
         }
         const auto textBytes = run.counters.find("text_bytes");
         if (textBytes != run.counters.end()) measurements.textBytes = textBytes->second.value;
+        const auto items = run.counters.find("items_per_second");
+        if (items != run.counters.end() && (median || measurements.itemsPerSecond == 0)) {
+            measurements.itemsPerSecond = items->second.value;
+        }
     }
 }
 
@@ -151,16 +183,75 @@ void SummaryReporter::Finalize() {
                       Ratio(growth("Ours"), growth("Host")).c_str());
         out << line;
     }
-    if (m_inTurns.empty()) return;
-    out << "\nOurs / the host's own operations, timed in turns in one loop: the median of the iterations' "
-           "ratios\n(the median of the repetitions). \"threads\": ours / the JSON library alone, every thread "
-           "taking\neach side at the same time, by the number of threads\n";
-    std::snprintf(line, sizeof line, "%-20s %8s %10s\n", "job", "entries", "ours/other");
-    out << line;
-    for (const auto& [key, inTurns] : m_inTurns) {
-        const double ratio = inTurns.median >= 0 ? inTurns.median : oxel_bench::MedianOf(inTurns.ratios);
-        std::snprintf(line, sizeof line, "%-20s %8lld %10.3f\n", key.first.c_str(), key.second, ratio);
+    if (!m_inTurns.empty()) {
+        out << "\nOurs / the host's own operations, timed in turns in one loop: the median of the iterations' "
+               "ratios\n(the median of the repetitions). \"threads\": ours / the JSON library alone, every thread "
+               "taking\neach side at the same time, by the number of threads\n";
+        std::snprintf(line, sizeof line, "%-20s %8s %10s\n", "job", "entries", "ours/other");
         out << line;
+        for (const auto& [key, inTurns] : m_inTurns) {
+            const double ratio = inTurns.median >= 0 ? inTurns.median : oxel_bench::MedianOf(inTurns.ratios);
+            std::snprintf(line, sizeof line, "%-20s %8lld %10.3f\n", key.first.c_str(), key.second, ratio);
+            out << line;
+        }
+    }
+    PrintMarkdown(out);
+}
+
+void SummaryReporter::PrintMarkdown(std::ostream& out) const {
+    const auto side = [](const std::map<std::string, Measurements>& sides, const char* name) {
+        const auto found = sides.find(name);
+        return found == sides.end() ? -1.0 : MedianOf(found->second);
+    };
+    const auto inTurns = [this](const Key& key) {
+        const auto found = m_inTurns.find(key);
+        if (found == m_inTurns.end()) return -1.0;
+        return found->second.median >= 0 ? found->second.median : oxel_bench::MedianOf(found->second.ratios);
+    };
+    const auto ratioInTurns = [](double ratio) {
+        if (ratio <= 0) return std::string("-");
+        char text[16];
+        std::snprintf(text, sizeof text, "%.3f", ratio);
+        return std::string(text);
+    };
+    out << "\nThe tables of docs/benchmarks.md, medians of the repetitions:\n\n"
+           "| job | entries | text bytes | ours | JSON library alone | ours / JSON library | host's own "
+           "| ours / host's own | in turns |\n"
+           "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+    for (const auto& [key, sides] : m_measured) {
+        if (IsHostile(key.first) || OnThreads(key.first)) continue;
+        const double ours = side(sides, "Ours");
+        const double floor = side(sides, "Floor");
+        if (ours <= 0 || floor <= 0) continue;
+        const double host = side(sides, "Host");
+        out << "| " << key.first << " | " << Thousands(static_cast<double>(key.second)) << " | "
+            << Thousands(sides.find("Ours")->second.textBytes) << " | " << PageDuration(ours) << " | "
+            << PageDuration(floor) << " | " << Ratio(ours, floor) << " | " << PageDuration(host) << " | "
+            << Ratio(ours, host) << " | " << ratioInTurns(inTurns(key)) << " |\n";
+    }
+    out << "\n| hostile text | text bytes | ours | the JSON library's parse | ours / parse |\n"
+           "|---|---:|---:|---:|---:|\n";
+    for (const auto& [key, sides] : m_measured) {
+        if (!IsHostile(key.first)) continue;
+        const double ours = side(sides, "Ours");
+        const double floor = side(sides, "Floor");
+        if (ours <= 0 || floor <= 0) continue;
+        out << "| " << key.first.substr(std::string("Hostile").size()) << " | "
+            << Thousands(sides.find("Ours")->second.textBytes) << " | " << PageDuration(ours) << " | "
+            << PageDuration(floor) << " | " << Ratio(ours, floor) << " |\n";
+    }
+    out << "\n| threads | ours, reads per second | JSON library alone, reads per second "
+           "| ours / JSON library, in turns |\n"
+           "|---:|---:|---:|---:|\n";
+    for (const auto& [key, sides] : m_measured) {
+        if (!OnThreads(key.first)) continue;
+        const auto rate = [&sides](const char* name) {
+            const auto found = sides.find(name);
+            return found == sides.end() || found->second.itemsPerSecond <= 0 ? std::string("-")
+                                                                             : Thousands(found->second.itemsPerSecond);
+        };
+        out << "| " << key.second << " | " << rate("Ours") << " | " << rate("Floor") << " | "
+            << ratioInTurns(inTurns(key)) << " |\n";
     }
 }
 
