@@ -57,6 +57,11 @@ echo
 echo "| entries | recogniser alone | recogniser / host's own, in turns | filling / host's own, in turns |"
 echo "|---:|---:|---:|---:|"
 awk -F'"' '
+    function thousands(n,    s) {
+        s = sprintf("%.0f", n)
+        while (s ~ /[0-9][0-9][0-9][0-9]/) sub(/[0-9][0-9][0-9]($|,)/, ",&", s)
+        return s
+    }
     function duration(t, unit,    seconds) {
         seconds = t * (unit == "ns" ? 1e-9 : unit == "us" ? 1e-6 : unit == "ms" ? 1e-3 : 1)
         if (seconds < 1e-6) return sprintf("%.0f ns", seconds * 1e9)
@@ -84,7 +89,7 @@ awk -F'"' '
         for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (order[j] < order[i]) { t = order[i]; order[i] = order[j]; order[j] = t }
         for (i = 1; i <= n; ++i) {
             s = order[i]
-            printf "| %s | %s | %s | %s |\n", s, (s in alone ? alone[s] : "-"),
+            printf "| %s | %s | %s | %s |\n", thousands(s), (s in alone ? alone[s] : "-"),
                 (s in recognise ? sprintf("%.3f", recognise[s]) : "-"), (s in fill ? sprintf("%.3f", fill[s]) : "-")
         }
     }' "$stages"
