@@ -146,7 +146,9 @@ void SummaryReporter::Finalize() {
                   "text bytes", "ours", "floor", "ours/floor", "host", "ours/host", "sax/floor", "parse/fl",
                   "strlen/fl", "ours MiB/s");
     out << line;
-    for (const auto& [key, sides] : m_measured) {
+    for (const auto& measured : m_measured) {
+        const Key& key = measured.first;
+        const auto& sides = measured.second;
         const auto side = [&sides](const char* name) {
             const auto found = sides.find(name);
             return found == sides.end() ? -1.0 : MedianOf(found->second);
@@ -243,8 +245,10 @@ void SummaryReporter::PrintMarkdown(std::ostream& out) const {
     out << "\n| threads | ours, reads per second | JSON library alone, reads per second "
            "| ours / JSON library, in turns |\n"
            "|---:|---:|---:|---:|\n";
-    for (const auto& [key, sides] : m_measured) {
+    for (const auto& measured : m_measured) {
+        const Key& key = measured.first;
         if (!OnThreads(key.first)) continue;
+        const auto& sides = measured.second;
         const auto rate = [&sides](const char* name) {
             const auto found = sides.find(name);
             return found == sides.end() || found->second.itemsPerSecond <= 0 ? std::string("-")

@@ -73,13 +73,19 @@ awk -F'"' '
     /"real_time":/ { time = $3; gsub(/[:, ]/, "", time) }
     /"time_unit":/ { unit = $4 }
     /"ours_per_host":/ { ratio = $3; gsub(/[:, ]/, "", ratio) }
+    # The median of the repetitions, or the one run when there was one.
     /^    }/ {
-        if (name ~ /_median$/) {
+        median = name ~ /_median$/
+        if (median || name !~ /_(mean|stddev|cv)$/) {
             split(name, part, "/"); sub(/_median$/, "", part[3])
-            if (part[2] == "Recognise") alone[part[3]] = duration(time, unit)
-            else if (part[2] == "RecogniseInTurns") recognise[part[3]] = ratio
-            else if (part[2] == "FillInTurns") fill[part[3]] = ratio
-            sizes[part[3]] = 1
+            key = part[3]
+            if (median || !((key, part[2]) in fromMedian)) {
+                if (part[2] == "Recognise") alone[key] = duration(time, unit)
+                else if (part[2] == "RecogniseInTurns") recognise[key] = ratio
+                else if (part[2] == "FillInTurns") fill[key] = ratio
+                if (median) fromMedian[key, part[2]] = 1
+            }
+            sizes[key] = 1
         }
         name = ""; ratio = ""
     }
