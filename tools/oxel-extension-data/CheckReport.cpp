@@ -95,7 +95,7 @@ CheckOutcome CheckFaceDeltaText(const std::string& bytes, const CheckLines& told
         Oxel::EditableDataIdToPersistentIdMap map;
         const Oxel::Notes::FaceDeltaNotedRead read = Oxel::Notes::ReadFaceDeltaWithNotes(
             begin, end, map,
-            [&lines](const FaceDeltaNote& note) { lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch()); });
+            [&lines](const Oxel::Notes::FaceDeltaNote& note) { lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch()); });
         if (read.parseFailure.Failed()) {
             lines.Depart(NoJsonLine(read.parseFailure, "nothing is read"), true);
             return Conclude(lines, bytes, Oxel::Payload::kEmptyMapText, EntriesRead(0));
@@ -124,7 +124,7 @@ CheckOutcome CheckPhantomText(const std::string& bytes, const CheckLines& told) 
     const char* const end = begin + HostTextLength(bytes, lines);
     const Oxel::Notes::PhantomNotedRead noted = Oxel::Notes::ReadPhantomWithNotes(
         begin, end,
-        [&lines](const PhantomNote& note) { lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch()); });
+        [&lines](const Oxel::Notes::PhantomNote& note) { lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch()); });
     if (noted.parseFailure.Failed()) {
         lines.Depart(NoJsonLine(noted.parseFailure, "the flag reads false"), true);
     }

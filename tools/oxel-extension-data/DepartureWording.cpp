@@ -11,9 +11,9 @@ namespace {
 
 using Oxel::Payload::JsonKind;
 using Oxel::PersistentIdExtensionData::FaceDeltaLevel;
-using Oxel::PersistentIdExtensionData::FaceDeltaNote;
-using Oxel::PersistentIdExtensionData::FaceDeltaNoteKind;
-using Oxel::PhantomTagExtensionData::PhantomNote;
+using Oxel::Notes::FaceDeltaNote;
+using Oxel::Notes::FaceDeltaNoteKind;
+using Oxel::Notes::PhantomNote;
 using Oxel::PhantomTagExtensionData::PhantomNoteKind;
 
 std::string KindText(JsonKind kind) {

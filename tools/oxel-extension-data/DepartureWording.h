@@ -13,7 +13,7 @@ namespace oxel_tool {
 // printed form's escapes for control characters and backslashes.
 std::string PlaceText(const std::string& pointer);
 
-std::string DescribeNote(const Oxel::PersistentIdExtensionData::FaceDeltaNote& note);
-std::string DescribeNote(const Oxel::PhantomTagExtensionData::PhantomNote& note);
+std::string DescribeNote(const Oxel::Notes::FaceDeltaNote& note);
+std::string DescribeNote(const Oxel::Notes::PhantomNote& note);
 
 }  // namespace oxel_tool
