@@ -39,6 +39,8 @@ const Shape kShapes[] = {
     {"StringIdentifiers", "[{\"a\":[[", ",\"s\"", "]]}]"},
     {"SecondMembers", "[{\"a\":[[1]]", ",\"b\":[[\"s\"]]", "}]"},
     {"AfterTheEnd", "[7", ",1", "]"},
+    // Null where each set belongs: a set list of empty sets.
+    {"NullSets", "[{\"a\":[", ",null", "]}]"},
     // Nested a thousand deep, over and over: the JSON library's document
     // frees its values recursively, so one nesting as deep as the text
     // would overflow the stack of its side.
