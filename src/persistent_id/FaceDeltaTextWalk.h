@@ -156,8 +156,8 @@ public:
     }
     bool string(json::string_t& /*value*/) { return Scalar(JsonKind::kString); }
     bool binary(json::binary_t& /*value*/) { return Scalar(JsonKind::kString); }
-    bool start_object(std::size_t /*elements*/) { return Open(true); }
-    bool start_array(std::size_t /*elements*/) { return Open(false); }
+    bool start_object(std::size_t /*elements*/) { return Deeper() || Open(true); }
+    bool start_array(std::size_t /*elements*/) { return Deeper() || Open(false); }
     bool key(json::string_t& name);
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
@@ -175,6 +175,13 @@ private:
     static constexpr std::size_t kCandidate = DepthOf(FaceDeltaLevel::kCandidate);
 
     bool Ignoring() const noexcept { return m_ended || m_skipping != 0; }
+    // Whether a container opens where nothing is read; inside a skipped
+    // value only the depth is counted, in line, as deep nesting is.
+    bool Deeper() noexcept {
+        if (m_skipping == 0 || m_ended) return m_ended;
+        ++m_skipping;
+        return true;
+    }
     bool Scalar(JsonKind kind);
     template <class Number>
     bool Identifier(Number number, int id, const std::string* text = nullptr);
@@ -249,11 +256,6 @@ bool Walk<Observer>::Identifier(Number number, int id, const std::string* text) 
 
 template <class Observer>
 bool Walk<Observer>::Open(bool object) {
-    if (m_ended) return true;
-    if (m_skipping != 0) {
-        ++m_skipping;
-        return true;
-    }
     m_observer.Arrive(m_depth);
     const JsonKind kind = object ? JsonKind::kObject : JsonKind::kArray;
     if (SkippedWhole(m_depth, object)) {
