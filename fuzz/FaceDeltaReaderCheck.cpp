@@ -128,8 +128,7 @@ std::string CheckNotes(const char* text, const oxel_test::Entries& entries, std:
     std::vector<Oxel::Notes::FaceDeltaNote> told;
     Oxel::EditableDataIdToPersistentIdMap toldMap;
     const Oxel::Notes::FaceDeltaNotedRead streamed = Oxel::Notes::ReadFaceDeltaWithNotes(
-        text, end, toldMap,
-        [&told](const Oxel::Notes::FaceDeltaNote& note) { told.push_back(note); });
+        text, end, toldMap, [&told](const Oxel::Notes::FaceDeltaNote& note) { told.push_back(note); });
     if (streamed.parseFailure.Failed() != listed.parseFailure.Failed()) return "only one way of noting parsed";
     if (!std::equal(told.begin(), told.end(), listed.notes.begin(), listed.notes.end(), SameNote)) {
         return "the notes told as they come are not those listed";

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -103,8 +104,8 @@ public:
         : m_failure(failure), m_tell(tell), m_inOrder(inOrder) {}
 
     void Depart(const FaceDeltaDeparture& departure) {
-        Emit(NoteAt(static_cast<FaceDeltaNoteKind>(departure.kind), departure.depth, departure.value, {},
-                    departure.id));
+        Emit(
+            NoteAt(static_cast<FaceDeltaNoteKind>(departure.kind), departure.depth, departure.value, {}, departure.id));
     }
     void Open(std::size_t depth, bool object) {
         const bool told = object && m_inOrder != nullptr && (*m_inOrder)[m_objects++];
@@ -139,9 +140,9 @@ public:
         if constexpr (std::is_floating_point_v<Number>) {
             Emit(NoteAt(FaceDeltaNoteKind::kIdTruncated, depth, JsonKind::kNumber, *text, id));
         } else {
-            const bool wrapped = std::is_signed_v<Number> ? id != number
-                                                          : id < 0 || static_cast<Number>(id) != number;
-            if (wrapped) Emit(NoteAt(FaceDeltaNoteKind::kIdWrapped, depth, JsonKind::kNumber, std::to_string(number), id));
+            const bool wrapped = std::is_signed_v<Number> ? id != number : id < 0 || static_cast<Number>(id) != number;
+            if (wrapped)
+                Emit(NoteAt(FaceDeltaNoteKind::kIdWrapped, depth, JsonKind::kNumber, std::to_string(number), id));
         }
     }
     template <class Exception>
@@ -226,9 +227,10 @@ private:
                          [&names](std::size_t a, std::size_t b) { return names[a] < names[b]; });
         std::vector<std::size_t> kept;
         std::size_t run = 0;
-        std::vector<FaceDeltaNote> members(std::make_move_iterator(m_held.begin() + container.starts.front()),
+        const std::size_t base = container.starts.front();
+        std::vector<FaceDeltaNote> members(std::make_move_iterator(m_held.begin() + static_cast<std::ptrdiff_t>(base)),
                                            std::make_move_iterator(m_held.end()));
-        m_held.resize(container.starts.front());
+        m_held.resize(base);
         for (std::size_t i = 0; i < order.size(); ++i) {
             ++run;
             if (i + 1 != order.size() && names[order[i]] == names[order[i + 1]]) continue;
@@ -239,7 +241,6 @@ private:
             }
             run = 0;
         }
-        const std::size_t base = container.starts.front();
         for (std::size_t place = 0; place < kept.size(); ++place) {
             const std::size_t member = kept[place];
             if (depth == kElement) ElementNotes(place, names[kept.front()], names[member]);

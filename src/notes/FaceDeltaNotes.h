@@ -33,9 +33,9 @@ enum class FaceDeltaNoteKind : std::uint8_t {
 };
 
 struct FaceDeltaNote {
-    FaceDeltaNoteKind kind;
-    FaceDeltaLevel level;
-    JsonKind value;
+    FaceDeltaNoteKind kind{};
+    FaceDeltaLevel level{};
+    JsonKind value{};
     // The JSON Pointer of the value (RFC 6901), or of the object whose name
     // repeats.
     std::string place;

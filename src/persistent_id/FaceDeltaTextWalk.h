@@ -259,8 +259,9 @@ bool Walk<Observer>::Open(bool object) {
     m_observer.Arrive(m_depth);
     const JsonKind kind = object ? JsonKind::kObject : JsonKind::kArray;
     if (SkippedWhole(m_depth, object)) {
-        Depart(m_depth == kElement ? FaceDeltaDepartureKind::kElementSkipped : FaceDeltaDepartureKind::kCandidateSkipped,
-               kind, m_depth);
+        Depart(
+            m_depth == kElement ? FaceDeltaDepartureKind::kElementSkipped : FaceDeltaDepartureKind::kCandidateSkipped,
+            kind, m_depth);
         m_skipping = 1;
         return true;
     }

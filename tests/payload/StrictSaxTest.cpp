@@ -3,7 +3,6 @@
 // skipped, decided by the JSON library's own SAX parser, at any depth.
 #include "payload/StrictSax.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>

@@ -93,9 +93,10 @@ CheckOutcome CheckFaceDeltaText(const std::string& bytes, const CheckLines& told
         // Told as the walk makes each note certain; nothing of a text that
         // is no JSON.
         Oxel::EditableDataIdToPersistentIdMap map;
-        const Oxel::Notes::FaceDeltaNotedRead read = Oxel::Notes::ReadFaceDeltaWithNotes(
-            begin, end, map,
-            [&lines](const Oxel::Notes::FaceDeltaNote& note) { lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch()); });
+        const Oxel::Notes::FaceDeltaNotedRead read =
+            Oxel::Notes::ReadFaceDeltaWithNotes(begin, end, map, [&lines](const Oxel::Notes::FaceDeltaNote& note) {
+                lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch());
+            });
         if (read.parseFailure.Failed()) {
             lines.Depart(NoJsonLine(read.parseFailure, "nothing is read"), true);
             return Conclude(lines, bytes, Oxel::Payload::kEmptyMapText, EntriesRead(0));
@@ -122,9 +123,10 @@ CheckOutcome CheckPhantomText(const std::string& bytes, const CheckLines& told) 
     Lines lines(told);
     const char* const begin = bytes.c_str();
     const char* const end = begin + HostTextLength(bytes, lines);
-    const Oxel::Notes::PhantomNotedRead noted = Oxel::Notes::ReadPhantomWithNotes(
-        begin, end,
-        [&lines](const Oxel::Notes::PhantomNote& note) { lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch()); });
+    const Oxel::Notes::PhantomNotedRead noted =
+        Oxel::Notes::ReadPhantomWithNotes(begin, end, [&lines](const Oxel::Notes::PhantomNote& note) {
+            lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch());
+        });
     if (noted.parseFailure.Failed()) {
         lines.Depart(NoJsonLine(noted.parseFailure, "the flag reads false"), true);
     }

@@ -9,11 +9,11 @@
 namespace oxel_tool {
 namespace {
 
-using Oxel::Payload::JsonKind;
-using Oxel::PersistentIdExtensionData::FaceDeltaLevel;
 using Oxel::Notes::FaceDeltaNote;
 using Oxel::Notes::FaceDeltaNoteKind;
 using Oxel::Notes::PhantomNote;
+using Oxel::Payload::JsonKind;
+using Oxel::PersistentIdExtensionData::FaceDeltaLevel;
 using Oxel::PhantomTagExtensionData::PhantomNoteKind;
 
 std::string KindText(JsonKind kind) {
