@@ -89,7 +89,8 @@ TEST(FaceDeltaBuffer, CallsEachDepartureAtItsPlace) {
 
 // Three members, "c", "a" and "b" in text order, each with an entry and a
 // departure of its own: put into the order a, c with b dropped, the map
-// receives a's entry and departure first, then c's, and nothing of b.
+// receives a's entry, then a's departure and c's (at one place, after a's
+// entry), then c's entry, and nothing of b.
 TEST(FaceDeltaBuffer, ReordersMembersWithTheirDepartures) {
     FaceDeltaBuffer buffer;
     AddEntry(buffer, "before", {{0}});
