@@ -15,7 +15,8 @@ using Payload::JsonKind;
 using PersistentIdExtensionData::FaceDeltaLevel;
 
 // The walk's departures (FaceDeltaDepartureKind, in its order), then those
-// the notes find in an object's names.
+// the notes find themselves: in an object's names, and in the numbers read
+// as identifiers.
 enum class FaceDeltaNoteKind : std::uint8_t {
     kElementSkipped,
     kReadingEnds,
@@ -31,6 +32,10 @@ enum class FaceDeltaNoteKind : std::uint8_t {
     kIdWrapped,      // an integer beyond int: its low 32 bits are read
     kIdTruncated,    // a number with a fraction or an exponent: truncated toward zero
 };
+
+static_assert(static_cast<int>(FaceDeltaNoteKind::kNumberAlone) ==
+                  static_cast<int>(PersistentIdExtensionData::FaceDeltaDepartureKind::kNumberAlone),
+              "a departure of the walk is the note of the same kind");
 
 struct FaceDeltaNote {
     FaceDeltaNoteKind kind{};

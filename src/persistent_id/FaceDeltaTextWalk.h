@@ -85,10 +85,10 @@ constexpr bool ConsultsAssertionSwitch(FaceDeltaDepartureKind kind) noexcept {
 // number of containers that enclose it), what stands there, and for a
 // number alone what it is read as.
 struct FaceDeltaDeparture {
-    FaceDeltaDepartureKind kind;
-    std::size_t depth;
-    JsonKind value;
-    int id;
+    FaceDeltaDepartureKind kind{};
+    std::size_t depth = 0;
+    JsonKind value{};
+    int id = 0;
 };
 
 // The library's reader's observer: it takes nothing.
