@@ -207,16 +207,20 @@ TEST_P(FaceDeltaWriterTrace, CallsTheHostInTheWritersOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Maps, FaceDeltaWriterTrace,
     testing::Values(
-        WriterTraceCase{"EmptyMap", {}, "Record() Map.Size Map.Size  Map.Size  String= Record.SetTypeId Record.SetData"},
-        WriterTraceCase{"EntryWithoutSets", {{"a", {}}},
+        WriterTraceCase{
+            "EmptyMap", {}, "Record() Map.Size Map.Size  Map.Size  String= Record.SetTypeId Record.SetData"},
+        WriterTraceCase{"EntryWithoutSets",
+                        {{"a", {}}},
                         "Record() Map.Size Map.Size "
                         "Map.Size Map.KeyAt Map.Get List.Size "
                         "Map.Size String= Record.SetTypeId Record.SetData"},
-        WriterTraceCase{"EntryWithAnEmptySet", {{"a", {{}}}},
+        WriterTraceCase{"EntryWithAnEmptySet",
+                        {{"a", {{}}}},
                         "Record() Map.Size Map.Size "
                         "Map.Size Map.KeyAt Map.Get List.Size List.At Set.IsEmpty "
                         "Map.Size String= Record.SetTypeId Record.SetData"},
-        WriterTraceCase{"TwoEntries", {{"a", {{1, 2}}}, {"b", {{}, {3}}}},
+        WriterTraceCase{"TwoEntries",
+                        {{"a", {{1, 2}}}, {"b", {{}, {3}}}},
                         "Record() Map.Size Map.Size "
                         "Map.Size Map.KeyAt Map.Get List.Size List.At Set.IsEmpty Set.Size Set.At Set.At "
                         "Map.Size Map.KeyAt Map.Get List.Size List.At Set.IsEmpty List.At Set.IsEmpty Set.Size Set.At "
