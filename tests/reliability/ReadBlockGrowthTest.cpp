@@ -5,13 +5,13 @@
 // has left unused less than it holds and less than L, so it takes less
 // than s + min(s, L) - F of the heap, and none at all while s <= F. (Keys
 // here are short beside a block: the end of a block that a key does not
-// fit into is left unused as well.) Beside
-// the buffer a read allocates the copy of the text that the host hands out
-// and little else; at its peak it holds the buffer beside the larger of
-// the text and what the host's own filling of the same map holds. The
-// sizes are those just past the point where a part takes a new block, where
-// the room left unused is largest: blocks that grew past L, or by more than
-// twice, leave more than the promise allows.
+// fit into is left unused as well.) Beside the buffer a read allocates the
+// copy of the text that the host hands out and little else; at its peak it
+// holds the buffer beside the larger of the text and what the host's own
+// filling of the same map holds. The sizes are those just past the point
+// where a part takes a new block, where the room left unused is largest:
+// blocks that grew past L, or by more than twice, leave more than the
+// promise allows.
 #include "AllocationCount.h"
 
 #include <oxel_test/CountingAllocator.h>
