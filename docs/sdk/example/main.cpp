@@ -25,7 +25,8 @@ int main() {
     Oxel::EditableDataIdToPersistentIdMap map;
     map.Set("f1", sets);
     using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
-    const Oxel::ExtensionDataContent faceDelta = FaceDeltaDataIdToPersistentIdMapExtensionData(map).AsExtensionDataContent();
+    const Oxel::ExtensionDataContent faceDelta =
+        FaceDeltaDataIdToPersistentIdMapExtensionData(map).AsExtensionDataContent();
     const FaceDeltaDataIdToPersistentIdMapExtensionData read(faceDelta);
     const std::size_t entries = read.FaceDataIdToPersistentIdMap().Size();
     std::cout << faceDelta.TypeId().Value() << ' ' << faceDelta.Data().Value() << " -> " << entries << " entry\n";
