@@ -8,6 +8,7 @@
 #include <oxel_api/PersistentIdSet.h>
 #include <oxel_api/PersistentIdSetSet.h>
 
+#include <cstddef>
 #include <iostream>
 
 int main() {
