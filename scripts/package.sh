@@ -10,9 +10,9 @@
 # build (1.0.0+12.g20db1de, cmake/BuildVersion.cmake). Each archive is made
 # by CPack (presets package and windows-package) against a prebuilt host,
 # the stand-in installed as a vendor ships a host (build/stand-in-host/drop,
-# build/windows-stand-in-host/drop). The Linux archive is made a second
-# time from a copy of the tree in another folder, and the two must be the
-# same bytes. Then each archive is unpacked into a new temporary folder,
+# build/windows-stand-in-host/drop). Each archive is made a second time
+# from a copy of the tree in another folder, and the two must be the same
+# bytes. Then each archive is unpacked into a new temporary folder,
 # beside a copy of the host drop, and checked
 # (tests/package/CheckArchive.cmake: its file list, nothing of a host, no
 # path of this machine); the consumer test's steps build
@@ -80,6 +80,7 @@ make_archive() {
 same_again() {
     local host=$1 preset=$2 archive=$3
     local copy=$work/elsewhere/oxel_processor_extension_data
+    rm -rf "$copy"
     mkdir -p "$copy"
     tar -C "$root" --exclude=./build -cf - . | tar -C "$copy" -xf -
     mkdir -p "$copy/build/$host"
@@ -97,8 +98,8 @@ same_again() {
     if ! cmp -s "$archive" "$again"; then
         echo "package: the two differ; the files that differ:" >&2
         mkdir -p "$work/first" "$work/again"
-        tar -C "$work/first" -xzf "$archive"
-        tar -C "$work/again" -xzf "$again"
+        (cd "$work/first" && cmake -E tar xf "$archive")
+        (cd "$work/again" && cmake -E tar xf "$again")
         diff -r "$work/first" "$work/again" >&2 || true
         return 1
     fi
@@ -161,7 +162,10 @@ for kind in "${kinds[@]}"; do
             make_archive stand-in-host package tar.gz
             same_again stand-in-host package "$(echo "$sdk"/*-Linux-x86_64.tar.gz)"
             ;;
-        windows) make_archive windows-stand-in-host windows-package zip ;;
+        windows)
+            make_archive windows-stand-in-host windows-package zip
+            same_again windows-stand-in-host windows-package "$(echo "$sdk"/*-win64.zip)"
+            ;;
     esac
 done
 # One checksum file for each archive, for a team that downloads one alone,
