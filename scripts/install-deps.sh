@@ -11,7 +11,7 @@ declare -A groups=(
     [core]="cmake make ninja-build g++ binutils libgtest-dev libgmock-dev googletest nlohmann-json3-dev"
     [bench]="libbenchmark-dev"
     [fuzz]="clang libclang-rt-14-dev"
-    [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine"
+    [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine zip"
     [abi]="abigail-tools"
     [lint]="clang-format-14 clang-tidy-14 clang-14"
 )

@@ -138,8 +138,33 @@ function(oxel_consumer prefix build host_library_dir)
                 -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
                 -Dnlohmann_json_DIR=${JSON_DIR}
                 -DEXPECTED_HOST=${EXPECTED_HOST}
-        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY
+        OUTPUT_VARIABLE configured ERROR_VARIABLE configure_errors RESULT_VARIABLE result
     )
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "The consumer's configure failed (${result}):\n${configured}${configure_errors}")
+    endif()
+    # The package names the host library it took, the one the consumer named
+    # (the stand-in: the one in the prefix), and warns when it is the stand-in.
+    if(NOT configured MATCHES "-- oxel_processor_extension_data [0-9.]+: host API library ([^\n]+)")
+        message(FATAL_ERROR "The package did not say which host library it took:\n${configured}")
+    endif()
+    get_filename_component(took_dir "${CMAKE_MATCH_1}" DIRECTORY)
+    set(named_dir "${host_library_dir}")
+    if(HOST STREQUAL "stand-in")
+        set(named_dir ${prefix}/${LIBDIR})
+        if(WINDOWS)
+            set(named_dir ${prefix}/bin)
+        endif()
+    endif()
+    file(REAL_PATH "${took_dir}" took_dir)
+    file(REAL_PATH "${named_dir}" named_dir)
+    if(NOT took_dir STREQUAL named_dir)
+        message(FATAL_ERROR "The package took the host library in ${took_dir}, not the one in ${named_dir}")
+    endif()
+    string(REGEX REPLACE "[ \n]+" " " said "${configure_errors}")
+    if(HOST STREQUAL "stand-in" AND NOT said MATCHES "CMake Warning.* is the stand-in from the library's source tree")
+        message(FATAL_ERROR "The package took the stand-in without a warning:\n${configure_errors}")
+    endif()
     # The package must be the one just installed, not one found elsewhere.
     file(STRINGS ${build}/CMakeCache.txt package_dir REGEX "^oxel_processor_extension_data_DIR:")
     string(FIND "${package_dir}" "${prefix}/" at)

@@ -2,6 +2,7 @@
 // the tool's entry function: what it prints on standard output and
 // standard error, and its exit status.
 #include "ToolRun.h"
+#include "version/LibraryVersionText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -143,16 +144,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "C5CF904D-D9EE-4B17-9FFD-189E196C0945 published "
                   "FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId()\n",
                   ""}},
-        ToolCase{
-            "Version",
-            {"--version"},
-            "",
-            {0,
-             std::string("oxel-extension-data 1.0.0\ncarries the library's code of oxel_processor_extension_data 1.0.0 "
-                         "(its figures are this copy's, not an installed library's)\nnlohmann json ") +
-                 std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." + std::to_string(NLOHMANN_JSON_VERSION_MINOR) + "." +
-                 std::to_string(NLOHMANN_JSON_VERSION_PATCH) + "\n",
-             ""}},
+        ToolCase{"Version",
+                 {"--version"},
+                 "",
+                 {0,
+                  // The library's text names the build (the release, and the commit of a later one), which
+                  // the tests of the binaries' version text check against the build's own.
+                  std::string("oxel-extension-data 1.0.0\ncarries the library's code of ") +
+                      Oxel::Version::LibraryVersionText() +
+                      " (its figures are this copy's, not an installed library's)\nnlohmann json " +
+                      std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." + std::to_string(NLOHMANN_JSON_VERSION_MINOR) +
+                      "." + std::to_string(NLOHMANN_JSON_VERSION_PATCH) + "\n",
+                  ""}},
         ToolCase{"OptionsEndAtDoubleDash",
                  {"read", "phantom", "--", "--json"},
                  "",
