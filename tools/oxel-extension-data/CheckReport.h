@@ -13,6 +13,9 @@ struct CheckLine {
     // Whether the library's reader consults the host's assertion switch
     // at this place.
     bool consultsAssertionSwitch;
+    // For a departure, the kind of departure it is, in words shared by all
+    // departures of that kind; empty for a line that tells no place.
+    std::string kind;
 };
 
 // A line as check prints it, without its line end: "* " before those that
