@@ -5,10 +5,10 @@
 namespace oxel_tool {
 
 void CheckOutput::Line(const CheckLine& line) {
-    const bool place = !line.kind.empty();
+    const bool place = line.place;
     if (m_byKind) {
         if (!place) return;
-        const std::string kind = PrintedLine(CheckLine{line.kind, line.consultsAssertionSwitch, {}});
+        const std::string kind = PrintedLine(CheckLine{line.kind, line.consultsAssertionSwitch, true, {}});
         const auto counted = std::find_if(m_kinds.begin(), m_kinds.end(),
                                           [&kind](const std::pair<std::string, std::size_t>& k) { return k.first == kind; });
         if (counted == m_kinds.end()) {

@@ -29,6 +29,9 @@ public:
     // then the summary.
     void End(const std::string& summary);
 
+    // Whether the lines are to carry their kinds.
+    bool ByKind() const noexcept { return m_byKind; }
+
 private:
     std::ostream& m_out;
     std::optional<std::size_t> m_maxPlaces;

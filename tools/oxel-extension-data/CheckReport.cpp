@@ -26,17 +26,20 @@ constexpr int kDeparts = 3;
 // Counts the departures it passes on.
 class Lines {
 public:
-    explicit Lines(const CheckLines& lines) : m_lines(lines) {}
+    Lines(const CheckLines& lines, bool kinds) : m_lines(lines), m_kinds(kinds) {}
 
-    void Depart(const std::string& text, bool consultsAssertionSwitch, std::string kind) {
+    // `kind` is asked for only when the lines are to carry it.
+    template <class Kind>
+    void Depart(const std::string& text, bool consultsAssertionSwitch, const Kind& kind) {
         ++m_departures;
-        m_lines(CheckLine{ShownText(text), consultsAssertionSwitch, ShownText(kind)});
+        m_lines(CheckLine{ShownText(text), consultsAssertionSwitch, true, m_kinds ? ShownText(kind()) : std::string()});
     }
-    void Say(const std::string& text) { m_lines(CheckLine{ShownText(text), false, {}}); }
+    void Say(const std::string& text) { m_lines(CheckLine{ShownText(text), false, false, {}}); }
     std::size_t Departures() const noexcept { return m_departures; }
 
 private:
     const CheckLines& m_lines;
+    bool m_kinds;
     std::size_t m_departures = 0;
 };
 
@@ -46,13 +49,13 @@ std::size_t HostTextLength(const std::string& bytes, Lines& lines) {
     const std::size_t nul = bytes.find('\0');
     if (nul == std::string::npos) return bytes.size();
     const std::string what = "the text ends at a NUL byte: the rest is not read";
-    lines.Depart("byte " + std::to_string(nul + 1) + ": " + what, false, what);
+    lines.Depart("byte " + std::to_string(nul + 1) + ": " + what, false, [&what] { return what; });
     return nul;
 }
 
 void DepartNoJson(Lines& lines, const Oxel::Notes::ParseFailure& failure, const char* outcome) {
     lines.Depart("text is no JSON: " + failure.message + " (byte " + std::to_string(failure.byte) + "): " + outcome,
-                 true, std::string("text is no JSON: ") + outcome);
+                 true, [outcome] { return std::string("text is no JSON: ") + outcome; });
 }
 
 std::string Departures(std::size_t count) {
@@ -86,11 +89,10 @@ class WrittenComparison {
 public:
     explicit WrittenComparison(std::string_view text) noexcept : m_text(text) {}
 
-    void Entry(const std::string& written) {
+    void Entry(const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets) {
         if (!m_same) return;
-        const char lead = m_entries++ == 0 ? '[' : ',';
-        m_same = m_at < m_text.size() && m_text[m_at] == lead && m_text.compare(m_at + 1, written.size(), written) == 0;
-        m_at += 1 + written.size();
+        Put(std::string_view(m_entries++ == 0 ? "[" : ","));
+        PutWrittenEntry(key, sets, [this](std::string_view piece) { Put(piece); });
     }
     bool Same() const noexcept {
         if (!m_same) return false;
@@ -98,6 +100,11 @@ public:
     }
 
 private:
+    void Put(std::string_view piece) noexcept {
+        m_same = m_same && m_text.substr(m_at, piece.size()) == piece;
+        m_at += piece.size();
+    }
+
     std::string_view m_text;
     std::size_t m_at = 0;
     std::size_t m_entries = 0;
@@ -110,7 +117,7 @@ std::string WrittenText(const char* begin, const char* end) {
     std::string text;
     StreamedMap map([&text](const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets) {
         text += text.empty() ? '[' : ',';
-        text += WrittenEntry(key, sets);
+        PutWrittenEntry(key, sets, [&text](std::string_view piece) { text += piece; });
     });
     Oxel::Notes::ReadFaceDeltaWithNotes(begin, end, map, [](const FaceDeltaNote& /*note*/) {});
     return text.empty() ? std::string(Oxel::Payload::kEmptyMapText) : text + ']';
@@ -120,21 +127,17 @@ std::string EntriesRead(std::size_t entries) {
     return std::to_string(entries) + (entries == 1 ? " entry read" : " entries read");
 }
 
-}  // namespace
-
-std::string PrintedLine(const CheckLine& line) { return (line.consultsAssertionSwitch ? "* " : "") + line.text; }
-
 // The map the reader makes is never held: its entries are compared with the
 // text as the reader stores them, and only a key given again, which the
 // notes name, tells the host map's keeping one entry per key.
-CheckOutcome CheckFaceDeltaText(const std::string& bytes, const CheckLines& told) {
-    Lines lines(told);
+CheckOutcome CheckFaceDelta(const std::string& bytes, const CheckLines& told, bool kinds) {
+    Lines lines(told, kinds);
     const char* const begin = bytes.c_str();
     // *end is a NUL, the text's or the one that cuts it, as the walk needs.
     const char* const end = begin + HostTextLength(bytes, lines);
     WrittenComparison comparison(bytes);
     StreamedMap map([&comparison](const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets) {
-        comparison.Entry(WrittenEntry(key, sets));
+        comparison.Entry(key, sets);
     });
     std::size_t givenAgain = 0;
     // Told as the walk makes each note certain; nothing of a text that is
@@ -142,7 +145,7 @@ CheckOutcome CheckFaceDeltaText(const std::string& bytes, const CheckLines& told
     const Oxel::Notes::FaceDeltaNotedRead read =
         Oxel::Notes::ReadFaceDeltaWithNotes(begin, end, map, [&](const FaceDeltaNote& note) {
             if (note.kind == FaceDeltaNoteKind::kKeyGivenAgain) ++givenAgain;
-            lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch(), DescribeKind(note));
+            lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch(), [&note] { return DescribeKind(note); });
         });
     if (read.parseFailure.Failed()) {
         DepartNoJson(lines, read.parseFailure, "nothing is read");
@@ -161,13 +164,13 @@ CheckOutcome CheckFaceDeltaText(const std::string& bytes, const CheckLines& told
         EntriesRead(read.setCalls - givenAgain));
 }
 
-CheckOutcome CheckPhantomText(const std::string& bytes, const CheckLines& told) {
-    Lines lines(told);
+CheckOutcome CheckPhantom(const std::string& bytes, const CheckLines& told, bool kinds) {
+    Lines lines(told, kinds);
     const char* const begin = bytes.c_str();
     const char* const end = begin + HostTextLength(bytes, lines);
     const Oxel::Notes::PhantomNotedRead noted =
         Oxel::Notes::ReadPhantomWithNotes(begin, end, [&lines](const PhantomNote& note) {
-            lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch(), DescribeKind(note));
+            lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch(), [&note] { return DescribeKind(note); });
         });
     if (noted.parseFailure.Failed()) DepartNoJson(lines, noted.parseFailure, "the flag reads false");
     const bool read = noted.flag.value_or(false);
@@ -176,6 +179,23 @@ CheckOutcome CheckPhantomText(const std::string& bytes, const CheckLines& told) 
     return Conclude(
         lines, bytes, written == bytes, [&written] { return written; },
         std::string("flag read: ") + (read ? "true" : "false"));
+}
+
+}  // namespace
+
+std::string PrintedLine(const CheckLine& line) { return (line.consultsAssertionSwitch ? "* " : "") + line.text; }
+
+CheckOutcome CheckFaceDeltaText(const std::string& bytes, const CheckLines& told) {
+    return CheckFaceDelta(bytes, told, false);
+}
+CheckOutcome CheckPhantomText(const std::string& bytes, const CheckLines& told) {
+    return CheckPhantom(bytes, told, false);
+}
+CheckOutcome CheckFaceDeltaTextByKind(const std::string& bytes, const CheckLines& told) {
+    return CheckFaceDelta(bytes, told, true);
+}
+CheckOutcome CheckPhantomTextByKind(const std::string& bytes, const CheckLines& told) {
+    return CheckPhantom(bytes, told, true);
 }
 
 }  // namespace oxel_tool

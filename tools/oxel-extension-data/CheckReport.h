@@ -13,8 +13,10 @@ struct CheckLine {
     // Whether the library's reader consults the host's assertion switch
     // at this place.
     bool consultsAssertionSwitch;
-    // For a departure, the kind of departure it is, in words shared by all
-    // departures of that kind; empty for a line that tells no place.
+    // Whether the line tells a place: a departure.
+    bool place = false;
+    // For a departure, when asked for, the kind of departure it is, in
+    // words shared by all departures of that kind.
     std::string kind;
 };
 
@@ -39,5 +41,8 @@ struct CheckOutcome {
 // std::bad_alloc, and what `told` throws.
 CheckOutcome CheckFaceDeltaText(const std::string& bytes, const CheckLines& told);
 CheckOutcome CheckPhantomText(const std::string& bytes, const CheckLines& told);
+// The same, each departure's line with its kind.
+CheckOutcome CheckFaceDeltaTextByKind(const std::string& bytes, const CheckLines& told);
+CheckOutcome CheckPhantomTextByKind(const std::string& bytes, const CheckLines& told);
 
 }  // namespace oxel_tool

@@ -23,9 +23,12 @@ public:
 
     void operator()(const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets) {
         if (!m_json) {
-            m_out << PrintedEntry(key, sets);
+            PrintEntry(m_out, key, sets);
         } else {
-            m_out << (m_entries == 0 ? '[' : ',') << WrittenEntry(key, sets);
+            m_out << (m_entries == 0 ? '[' : ',');
+            PutWrittenEntry(key, sets, [this](std::string_view piece) {
+                m_out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+            });
         }
         ++m_entries;
     }

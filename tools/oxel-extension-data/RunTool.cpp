@@ -46,7 +46,9 @@ int ReadOrCheck(const Command& command, const std::string& input, const std::str
     if (command.subcommand == Subcommand::kCheck) {
         CheckOutput output(out, command.maxPlaces, command.summary);
         const CheckLines lines = [&output](const CheckLine& line) { output.Line(line); };
-        const CheckOutcome outcome = phantom ? CheckPhantomText(text, lines) : CheckFaceDeltaText(text, lines);
+        const auto check = output.ByKind() ? (phantom ? CheckPhantomTextByKind : CheckFaceDeltaTextByKind)
+                                           : (phantom ? CheckPhantomText : CheckFaceDeltaText);
+        const CheckOutcome outcome = check(text, lines);
         output.End(outcome.summary);
         return outcome.status;
     }
