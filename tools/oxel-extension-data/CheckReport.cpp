@@ -28,11 +28,14 @@ class Lines {
 public:
     Lines(const CheckLines& lines, bool kinds) : m_lines(lines), m_kinds(kinds) {}
 
-    // `kind` is asked for only when the lines are to carry it.
-    template <class Kind>
-    void Depart(const std::string& text, bool consultsAssertionSwitch, const Kind& kind) {
+    // Lines that carry their kinds are counted by them, not printed: a
+    // departure's text is asked for only when they do not, its kind only
+    // when they do.
+    template <class Text, class Kind>
+    void Depart(const Text& text, bool consultsAssertionSwitch, const Kind& kind) {
         ++m_departures;
-        m_lines(CheckLine{ShownText(text), consultsAssertionSwitch, true, m_kinds ? ShownText(kind()) : std::string()});
+        m_lines(m_kinds ? CheckLine{{}, consultsAssertionSwitch, true, ShownText(kind())}
+                        : CheckLine{ShownText(text()), consultsAssertionSwitch, true, {}});
     }
     void Say(const std::string& text) { m_lines(CheckLine{ShownText(text), false, false, {}}); }
     std::size_t Departures() const noexcept { return m_departures; }
@@ -49,13 +52,14 @@ std::size_t HostTextLength(const std::string& bytes, Lines& lines) {
     const std::size_t nul = bytes.find('\0');
     if (nul == std::string::npos) return bytes.size();
     const std::string what = "the text ends at a NUL byte: the rest is not read";
-    lines.Depart("byte " + std::to_string(nul + 1) + ": " + what, false, [&what] { return what; });
+    lines.Depart([&] { return "byte " + std::to_string(nul + 1) + ": " + what; }, false, [&what] { return what; });
     return nul;
 }
 
 void DepartNoJson(Lines& lines, const Oxel::Notes::ParseFailure& failure, const char* outcome) {
-    lines.Depart("text is no JSON: " + failure.message + " (byte " + std::to_string(failure.byte) + "): " + outcome,
-                 true, [outcome] { return std::string("text is no JSON: ") + outcome; });
+    lines.Depart(
+        [&] { return "text is no JSON: " + failure.message + " (byte " + std::to_string(failure.byte) + "): " + outcome; },
+        true, [outcome] { return std::string("text is no JSON: ") + outcome; });
 }
 
 std::string Departures(std::size_t count) {
@@ -145,7 +149,8 @@ CheckOutcome CheckFaceDelta(const std::string& bytes, const CheckLines& told, bo
     const Oxel::Notes::FaceDeltaNotedRead read =
         Oxel::Notes::ReadFaceDeltaWithNotes(begin, end, map, [&](const FaceDeltaNote& note) {
             if (note.kind == FaceDeltaNoteKind::kKeyGivenAgain) ++givenAgain;
-            lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch(), [&note] { return DescribeKind(note); });
+            lines.Depart([&note] { return DescribeNote(note); }, note.ConsultsAssertionSwitch(),
+                         [&note] { return DescribeKind(note); });
         });
     if (read.parseFailure.Failed()) {
         DepartNoJson(lines, read.parseFailure, "nothing is read");
@@ -170,7 +175,8 @@ CheckOutcome CheckPhantom(const std::string& bytes, const CheckLines& told, bool
     const char* const end = begin + HostTextLength(bytes, lines);
     const Oxel::Notes::PhantomNotedRead noted =
         Oxel::Notes::ReadPhantomWithNotes(begin, end, [&lines](const PhantomNote& note) {
-            lines.Depart(DescribeNote(note), note.ConsultsAssertionSwitch(), [&note] { return DescribeKind(note); });
+            lines.Depart([&note] { return DescribeNote(note); }, note.ConsultsAssertionSwitch(),
+                         [&note] { return DescribeKind(note); });
         });
     if (noted.parseFailure.Failed()) DepartNoJson(lines, noted.parseFailure, "the flag reads false");
     const bool read = noted.flag.value_or(false);

@@ -15,8 +15,8 @@ struct CheckLine {
     bool consultsAssertionSwitch;
     // Whether the line tells a place: a departure.
     bool place = false;
-    // For a departure, when asked for, the kind of departure it is, in
-    // words shared by all departures of that kind.
+    // For a departure told by kind, the kind of departure it is, in words
+    // shared by all departures of that kind (its text is then empty).
     std::string kind;
 };
 
@@ -41,7 +41,7 @@ struct CheckOutcome {
 // std::bad_alloc, and what `told` throws.
 CheckOutcome CheckFaceDeltaText(const std::string& bytes, const CheckLines& told);
 CheckOutcome CheckPhantomText(const std::string& bytes, const CheckLines& told);
-// The same, each departure's line with its kind.
+// The same, each departure told by its kind instead of its text.
 CheckOutcome CheckFaceDeltaTextByKind(const std::string& bytes, const CheckLines& told);
 CheckOutcome CheckPhantomTextByKind(const std::string& bytes, const CheckLines& told);
 

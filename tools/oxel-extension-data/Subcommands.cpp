@@ -110,8 +110,8 @@ std::string Versions() {
     // The tool holds the library's code itself and never loads the shared
     // library, so an installed one may well be another version.
     return std::string("oxel-extension-data ") + OXEL_PROCESSOR_EXTENSION_DATA_VERSION_STRING +
-           "\nlibrary code compiled into this program: " + Oxel::Version::LibraryVersionText() +
-           " (it does not use an installed library, which may be another version)\nnlohmann json " + json + '\n';
+           "\nlibrary: " + Oxel::Version::LibraryVersionText() +
+           " (built into this program; an installed library may be another version)\nnlohmann json " + json + '\n';
 }
 
 }  // namespace oxel_tool
