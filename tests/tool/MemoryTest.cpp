@@ -22,12 +22,12 @@
 
 namespace {
 
-// About 4 MB: large enough that what is held per byte or per entry
+// About 2 MB: large enough that what is held per byte or per entry
 // outweighs every fixed cost.
-constexpr std::size_t kTextBytes = std::size_t{4} << 20;
+constexpr std::size_t kTextBytes = std::size_t{2} << 20;
 constexpr std::size_t kFixedBytes = std::size_t{64} << 10;
 
-// `element` repeated, with `first` at the start, into a root array.
+// `element` repeated into a root array.
 std::string RootArrayOf(const std::string& element) {
     std::string text = "[" + element;
     while (text.size() + element.size() + 2 < kTextBytes) text += "," + element;
@@ -128,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MemoryCase{"ValidMap", ValidMap},
                     MemoryCase{"OneLargeSet", [] { return "[{\"a\":[" + RootArrayOf("1") + "]}]"; }},
                     MemoryCase{"NullSets", [] { return "[{\"a\":" + RootArrayOf("null") + "}]"; }},
+                    // Read twice: once for the last sets of the key, once to print.
+                    MemoryCase{"OneKeyGivenAgainAndAgain", [] { return RootArrayOf("{\"a\":[[1]]}"); }},
                     MemoryCase{"StringIdentifiers", [] { return "[{\"a\":[" + RootArrayOf("\"\"") + "]}]"; }}),
     RowName);
 
