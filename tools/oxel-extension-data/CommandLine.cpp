@@ -207,8 +207,8 @@ text is null.
 Exit status: 0 on success (for check: every text is exactly what the writer
 makes of what was read); 3 when check found a text that departs from that
 form; 1 when an input cannot be read (a message names it and the system's
-reason; the next FILE is still read) or the output cannot be written; 2 when
-the command line is wrong. With several FILEs, the worst: 1, then 3, then 0.
+reason; the next FILE is still read) or the output cannot be written (a
+message gives the system's reason); 2 when the command line is wrong. With several FILEs, the worst: 1, then 3, then 0.
 )";
 }
 
