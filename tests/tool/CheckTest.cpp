@@ -231,7 +231,9 @@ std::ostream& operator<<(std::ostream& out, const ShortCase& row) { return out <
 
 class CheckInShort : public testing::TestWithParam<ShortCase> {};
 
-TEST_P(CheckInShort, PrintsWhatItIsAskedFor) { EXPECT_EQ(Invoke(GetParam().args, GetParam().text), GetParam().expected); }
+TEST_P(CheckInShort, PrintsWhatItIsAskedFor) {
+    EXPECT_EQ(Invoke(GetParam().args, GetParam().text), GetParam().expected);
+}
 
 std::string ShortRowName(const testing::TestParamInfo<ShortCase>& info) { return info.param.name; }
 
@@ -295,10 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "4 entries read, no departures: exactly the writer's own form\nstandard input:\n"
                        "1: * an array where an entry belongs: skipped\n0 entries read, 1 departure\n",
                    ""}},
-        ShortCase{"NoPlaces",
-                  {"check", "--max-places", "0", "face-delta"},
-                  kManyKinds,
-                  {3, kManyKindsEnd, ""}},
+        ShortCase{"NoPlaces", {"check", "--max-places", "0", "face-delta"}, kManyKinds, {3, kManyKindsEnd, ""}},
         ShortCase{"TheFirstPlace",
                   {"check", "--max-places=1", "face-delta"},
                   kManyKinds,

@@ -39,8 +39,8 @@ std::string ValidMap() {
     std::string text = "[";
     for (int entry = 0; text.size() < kTextBytes; ++entry) {
         if (entry > 0) text += ',';
-        text += "{\"face-" + std::to_string(entry) + "\":[[" + std::to_string(entry) + "," +
-                std::to_string(-entry) + "],[" + std::to_string(entry * 7) + "]]}";
+        text += "{\"face-" + std::to_string(entry) + "\":[[" + std::to_string(entry) + "," + std::to_string(-entry) +
+                "],[" + std::to_string(entry * 7) + "]]}";
     }
     return text + "]";
 }
@@ -102,7 +102,8 @@ TEST_P(ToolMemory, HoldsTheTextOnceBesideTheReadersOwn) {
     }
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"read", "face-delta"}, std::vector<std::string>{"read", "--json", "face-delta"},
-          std::vector<std::string>{"check", "face-delta"}, std::vector<std::string>{"check", "--summary", "face-delta"}}) {
+          std::vector<std::string>{"check", "face-delta"},
+          std::vector<std::string>{"check", "--summary", "face-delta"}}) {
         std::vector<std::string> withFile = args;
         withFile.push_back(file.string());
         SCOPED_TRACE(withFile[0] + " " + withFile[1]);
@@ -124,8 +125,7 @@ std::string RowName(const testing::TestParamInfo<MemoryCase>& info) { return inf
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ToolMemory,
-    testing::Values(MemoryCase{"SkippedElements", [] { return RootArrayOf("[]"); }},
-                    MemoryCase{"ValidMap", ValidMap},
+    testing::Values(MemoryCase{"SkippedElements", [] { return RootArrayOf("[]"); }}, MemoryCase{"ValidMap", ValidMap},
                     MemoryCase{"OneLargeSet", [] { return "[{\"a\":[" + RootArrayOf("1") + "]}]"; }},
                     MemoryCase{"NullSets", [] { return "[{\"a\":" + RootArrayOf("null") + "}]"; }},
                     // Read twice: once for the last sets of the key, once to print.

@@ -269,16 +269,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {"check", "face-delta", "--max-places"},
                  "",
                  {2, "", "oxel-extension-data: --max-places: expected a count of places\n" + kUsageHint}},
-        ToolCase{"MaxPlacesOfANegativeCount",
-                 {"check", "--max-places", "-1", "face-delta"},
-                 "",
-                 {2, "", "oxel-extension-data: --max-places: expected a count of places (0 or more), not '-1'\n" +
-                             kUsageHint}},
-        ToolCase{"MaxPlacesOfNoNumber",
-                 {"check", "--max-places=2x", "face-delta"},
-                 "",
-                 {2, "", "oxel-extension-data: --max-places: expected a count of places (0 or more), not '2x'\n" +
-                             kUsageHint}},
+        ToolCase{
+            "MaxPlacesOfANegativeCount",
+            {"check", "--max-places", "-1", "face-delta"},
+            "",
+            {2, "",
+             "oxel-extension-data: --max-places: expected a count of places (0 or more), not '-1'\n" + kUsageHint}},
+        ToolCase{
+            "MaxPlacesOfNoNumber",
+            {"check", "--max-places=2x", "face-delta"},
+            "",
+            {2, "",
+             "oxel-extension-data: --max-places: expected a count of places (0 or more), not '2x'\n" + kUsageHint}},
         ToolCase{"JsonWithAnotherCommand",
                  {"write", "--json", "phantom", "true"},
                  "",
@@ -416,10 +418,10 @@ TEST(Tool, HelpDescribesEveryCommandAndTheEmptyMap) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Usage: oxel-extension-data [option...] <command>", 0), 0u);
-    for (const char* mentioned : {"read phantom", "read face-delta", "check phantom|face-delta", "write phantom",
-                                  "write face-delta", "type-ids", "--json", "--summary", "--max-places N",
-                                  "--version", "its data\ntext is null", "no JSON at all",
-                                  "A line that starts\nwith \"* \"", "Byte positions\ncount from 1", "\\xHH"}) {
+    for (const char* mentioned :
+         {"read phantom", "read face-delta", "check phantom|face-delta", "write phantom", "write face-delta",
+          "type-ids", "--json", "--summary", "--max-places N", "--version", "its data\ntext is null", "no JSON at all",
+          "A line that starts\nwith \"* \"", "Byte positions\ncount from 1", "\\xHH"}) {
         EXPECT_NE(help.out.find(mentioned), std::string::npos) << mentioned;
     }
     EXPECT_EQ(Invoke({"read", "-h", "phantom"}).out, help.out);

@@ -9,8 +9,9 @@ void CheckOutput::Line(const CheckLine& line) {
     if (m_byKind) {
         if (!place) return;
         const std::string kind = PrintedLine(CheckLine{line.kind, line.consultsAssertionSwitch, true, {}});
-        const auto counted = std::find_if(m_kinds.begin(), m_kinds.end(),
-                                          [&kind](const std::pair<std::string, std::size_t>& k) { return k.first == kind; });
+        const auto counted =
+            std::find_if(m_kinds.begin(), m_kinds.end(),
+                         [&kind](const std::pair<std::string, std::size_t>& k) { return k.first == kind; });
         if (counted == m_kinds.end()) {
             m_kinds.emplace_back(kind, 1);
         } else {

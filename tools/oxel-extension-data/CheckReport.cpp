@@ -51,14 +51,17 @@ private:
 std::size_t HostTextLength(const std::string& bytes, Lines& lines) {
     const std::size_t nul = bytes.find('\0');
     if (nul == std::string::npos) return bytes.size();
-    const std::string what = "the text ends at a NUL byte: the rest is not read";
-    lines.Depart([&] { return "byte " + std::to_string(nul + 1) + ": " + what; }, false, [&what] { return what; });
+    const char* const what = "the text ends at a NUL byte: the rest is not read";
+    lines.Depart([&] { return "byte " + std::to_string(nul + 1) + ": " + what; }, false,
+                 [what] { return std::string(what); });
     return nul;
 }
 
 void DepartNoJson(Lines& lines, const Oxel::Notes::ParseFailure& failure, const char* outcome) {
     lines.Depart(
-        [&] { return "text is no JSON: " + failure.message + " (byte " + std::to_string(failure.byte) + "): " + outcome; },
+        [&] {
+            return "text is no JSON: " + failure.message + " (byte " + std::to_string(failure.byte) + "): " + outcome;
+        },
         true, [outcome] { return std::string("text is no JSON: ") + outcome; });
 }
 
@@ -183,7 +186,7 @@ CheckOutcome CheckPhantom(const std::string& bytes, const CheckLines& told, bool
     PhantomObjectExtensionData2 writer(read);
     const std::string written = writer.AsExtensionDataContent().Data().Value();
     return Conclude(
-        lines, bytes, written == bytes, [&written] { return written; },
+        lines, bytes, written == bytes, [&written] { return std::string(written); },
         std::string("flag read: ") + (read ? "true" : "false"));
 }
 

@@ -41,7 +41,7 @@ std::string ReadAll(std::istream& input) {
     std::size_t size = 0;
     for (;;) {
         std::string block(kBlock, '\0');
-        const std::size_t read = static_cast<std::size_t>(input.rdbuf()->sgetn(&block[0], kBlock));
+        const auto read = static_cast<std::size_t>(input.rdbuf()->sgetn(block.data(), kBlock));
         if (read == 0) break;
         block.resize(read);
         size += read;
