@@ -1,5 +1,6 @@
 // What each subcommand prints, made with the library's own readers and
 // writers, so that the tool shows exactly what a host processor would get.
+// (read face-delta, which streams, is FaceDeltaRead.h.)
 #pragma once
 
 #include "notes/ParseFailure.h"
