@@ -16,4 +16,10 @@ std::string PlaceText(const std::string& pointer);
 std::string DescribeNote(const Oxel::Notes::FaceDeltaNote& note);
 std::string DescribeNote(const Oxel::Notes::PhantomNote& note);
 
+// The kind of departure a note is, in words that name no place and no
+// value of the text, so that notes of one kind share them (check --summary
+// counts by them).
+std::string DescribeKind(const Oxel::Notes::FaceDeltaNote& note);
+std::string DescribeKind(const Oxel::Notes::PhantomNote& note);
+
 }  // namespace oxel_tool
