@@ -8,12 +8,16 @@
 
 #include <nlohmann/json.hpp>
 
+// The assertion's message is a literal, which only the preprocessor can
+// spell the version into.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage)
 #define OXEL_JSON_LIBRARY_TEXT(x) #x
 #define OXEL_JSON_LIBRARY_NUMBER(x) OXEL_JSON_LIBRARY_TEXT(x)
 // "MAJOR.MINOR.PATCH" of the headers compiled here.
 #define OXEL_JSON_LIBRARY_COMPILED_VERSION                \
     OXEL_JSON_LIBRARY_NUMBER(NLOHMANN_JSON_VERSION_MAJOR) \
     "." OXEL_JSON_LIBRARY_NUMBER(NLOHMANN_JSON_VERSION_MINOR) "." OXEL_JSON_LIBRARY_NUMBER(NLOHMANN_JSON_VERSION_PATCH)
+// NOLINTEND(cppcoreguidelines-macro-usage)
 
 static_assert(NLOHMANN_JSON_VERSION_MAJOR == OXEL_PROCESSOR_EXTENSION_DATA_NLOHMANN_JSON_VERSION_MAJOR &&
                   NLOHMANN_JSON_VERSION_MINOR == OXEL_PROCESSOR_EXTENSION_DATA_NLOHMANN_JSON_VERSION_MINOR &&
