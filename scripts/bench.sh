@@ -15,7 +15,6 @@ repetitions=${OXEL_BENCH_REPETITIONS:-5}
 
 cd "$root"
 bash scripts/install-deps.sh core bench
-source scripts/presets.sh
 cmake --workflow --preset bench >/dev/null
 
 echo "== machine"

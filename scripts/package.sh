@@ -31,7 +31,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-source scripts/presets.sh
+export OXEL_WERROR=${OXEL_WERROR:-ON}
 
 kinds=("${@:-linux windows}")
 read -r -a kinds <<<"${kinds[*]}"
@@ -64,12 +64,11 @@ cache() { sed -n "s|^$2:[A-Z]*=||p" "$1/CMakeCache.txt"; }
 # then the archive, copied into build/sdk.
 make_archive() {
     local host=$1 preset=$2 extension=$3
-    oxel_preset_build "$host" >/dev/null
+    cmake --workflow --preset "$host" >/dev/null
     rm -rf "build/$host/drop"
     cmake --install "build/$host" --component oxel_api_stand_in >/dev/null
     rm -f "build/$preset"/*."$extension"
-    oxel_preset_build "$preset" >/dev/null
-    cpack --preset "$preset" >/dev/null
+    cmake --workflow --preset "$preset" >/dev/null
     cp "build/$preset"/oxel_processor_extension_data-*."$extension" "$sdk/"
 }
 

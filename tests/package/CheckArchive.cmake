@@ -108,7 +108,9 @@ if(host_files)
 endif()
 
 # Read as text, a binary gives up its printable runs, which is where a path
-# would be.
+# would be: standing as a path does, not as the tail of a longer one (a
+# document's tests/consumer/project does not name /project), and followed by
+# `/` or by the end of a string.
 set(found)
 foreach(file IN LISTS files)
     if(IS_SYMLINK "${sdk}/${file}")
@@ -116,7 +118,7 @@ foreach(file IN LISTS files)
     endif()
     foreach(path IN LISTS forbidden)
         string(REGEX REPLACE "([][+.*?()^$|\\\\])" "\\\\\\1" path_pattern "${path}")
-        file(STRINGS "${sdk}/${file}" lines REGEX "${path_pattern}")
+        file(STRINGS "${sdk}/${file}" lines REGEX "(^|[^A-Za-z0-9._~+-]|-I|-L)${path_pattern}([/\"' \t;:,)]|$)")
         if(lines)
             list(APPEND found "${file} names ${path}")
         endif()
