@@ -84,7 +84,7 @@ same_again() {
     tar -C "$root" --exclude=./build -cf - . | tar -C "$copy" -xf -
     mkdir -p "$copy/build/$host"
     cp -r "build/$host/drop" "$copy/build/$host/drop"
-    (cd "$copy" && oxel_preset_build "$preset" >/dev/null && cpack --preset "$preset" >/dev/null)
+    (cd "$copy" && cmake --workflow --preset "$preset" >/dev/null)
     local again
     again=$copy/build/$preset/$(basename "$archive")
     if [[ ! -f $again ]]; then
