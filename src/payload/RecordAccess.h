@@ -28,16 +28,20 @@ void ReportMalformedPayload();
 // The characters of a record's data text, up to its first NUL, held for as
 // long as this object lives. Release() frees them early, so that a reader
 // that has done with the text does not hold it while it fills host values.
+// The host is asked for the characters once.
 class DataText {
 public:
-    explicit DataText(const Oxel::ExtensionDataContent& record) : m_text(record.Data()) {}
+    explicit DataText(const Oxel::ExtensionDataContent& record)
+        : m_text(record.Data()), m_begin(m_text.Value()), m_end(m_begin + std::strlen(m_begin)) {}
 
-    const char* Begin() const noexcept { return m_text.Value(); }
-    const char* End() const noexcept { return m_text.Value() + std::strlen(m_text.Value()); }
+    const char* Begin() const noexcept { return m_begin; }
+    const char* End() const noexcept { return m_end; }
     void Release() noexcept { m_text = Oxel::UTF8String(); }
 
 private:
     Oxel::UTF8String m_text;
+    const char* m_begin;
+    const char* m_end;
 };
 
 // Makes a new record in the host's order of calls: the record is made
