@@ -1,8 +1,10 @@
 // The face delta reader on texts a corrupt or hostile record could hold,
 // beside the JSON library's own parse of the same text into a document
-// (the side named Floor here), at 1 MB and 64 MB. Each text repeats one
-// shape until it has the size; every read must cost about what the parse
-// does, whatever the shape.
+// (the side named Floor here), at 1 MB and 64 MB, and beside the host's own
+// operations for the map read (the side named Host: no reader can be faster
+// than these). Each text repeats one shape until it has the size; every read
+// must cost about what the parse does, whatever the shape.
+#include "HostOnly.h"
 #include "JsonFloor.h"
 
 #include <oxel_test/HostValues.h>
@@ -39,6 +41,8 @@ const Shape kShapes[] = {
     {"StringIdentifiers", "[{\"a\":[[", ",\"s\"", "]]}]"},
     {"SecondMembers", "[{\"a\":[[1]]", ",\"b\":[[\"s\"]]", "}]"},
     {"AfterTheEnd", "[7", ",1", "]"},
+    // Null where each set belongs: a set list of empty sets.
+    {"NullSets", "[{\"a\":[", ",null", "]}]"},
     // Nested a thousand deep, over and over: the JSON library's document
     // frees its values recursively, so one nesting as deep as the text
     // would overflow the stack of its side.
@@ -74,6 +78,8 @@ std::string TextOf(const Shape& shape, std::size_t bytes) {
 struct HostileWorkload {
     std::string text;
     Oxel::ExtensionDataContent record;
+    // What the reader reads of it.
+    Entries entries;
 };
 
 const HostileWorkload& WorkloadOf(const Shape& shape, std::size_t bytes) {
@@ -84,6 +90,8 @@ const HostileWorkload& WorkloadOf(const Shape& shape, std::size_t bytes) {
         slot = std::make_unique<HostileWorkload>();
         slot->text = TextOf(shape, bytes);
         slot->record = oxel_test::Record(slot->text);
+        const FaceDeltaDataIdToPersistentIdMapExtensionData reader(slot->record);
+        slot->entries = oxel_test::FromHost(reader.FaceDataIdToPersistentIdMap());
     }
     return *slot;
 }
@@ -109,11 +117,18 @@ void HostileReadParse(benchmark::State& state, const Shape& shape) {
     Report(state, workload);
 }
 
+void HostileReadHost(benchmark::State& state, const Shape& shape) {
+    const HostileWorkload& workload = WorkloadOf(shape, static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(ReadWithHostAlone(workload.record, workload.entries));
+    Report(state, workload);
+}
+
 const bool kRegistered = [] {
     for (const Shape& shape : kShapes) {
         const std::string job = std::string("Hostile") + shape.name;
         for (auto [side, read] :
-             {std::make_pair("/Ours", &HostileReadOurs), std::make_pair("/Floor", &HostileReadParse)}) {
+             {std::make_pair("/Ours", &HostileReadOurs), std::make_pair("/Floor", &HostileReadParse),
+              std::make_pair("/Host", &HostileReadHost)}) {
             benchmark::RegisterBenchmark((job + side).c_str(), read, shape)
                 ->Arg(1 << 20)
                 ->Arg(64 << 20)

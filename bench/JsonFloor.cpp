@@ -1,6 +1,6 @@
 #include "JsonFloor.h"
 
-#include <oxel_test/IgnoringSaxHandler.h>
+#include "payload/StrictSax.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,7 +60,7 @@ Entries ReadForeignFaceDeltaWithJsonAlone(const std::string& text) {
 std::size_t ParseWithJsonAlone(const std::string& text) { return json::parse(text).size(); }
 
 bool SaxParseWithEmptyHandler(const std::string& text) {
-    oxel_test::IgnoringSaxHandler handler;
+    Oxel::Payload::IgnoringSaxHandler handler;
     return json::sax_parse(text.data(), text.data() + text.size(), &handler);
 }
 

@@ -15,7 +15,6 @@
 #include "InTurns.h"
 
 #include "persistent_id/FaceDeltaBuffer.h"
-#include "persistent_id/FaceDeltaBufferFill.h"
 #include "persistent_id/FaceDeltaTextFastPath.h"
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
@@ -78,7 +77,7 @@ void FaceDeltaReadFillInTurns(benchmark::State& state) {
             const Oxel::UTF8String copy = record.Data();
             benchmark::DoNotOptimize(std::strlen(copy.Value()));
             const auto map = std::make_unique<Oxel::EditableDataIdToPersistentIdMap>();
-            buffer.Fill(*map, [](Oxel::PersistentIdExtensionData::NoNote /*note*/) {});
+            buffer.Fill(*map, [](std::uint64_t /*place*/) {});
             benchmark::DoNotOptimize(map->Size());
         },
         [&workload] { benchmark::DoNotOptimize(ReadWithHostAlone(workload.record, workload.entries)); });

@@ -231,8 +231,9 @@ void SummaryReporter::PrintMarkdown(std::ostream& out) const {
             << PageDuration(floor) << " | " << Ratio(ours, floor) << " | " << PageDuration(host) << " | "
             << Ratio(ours, host) << " | " << ratioInTurns(inTurns(key)) << " |\n";
     }
-    out << "\n| hostile text | text bytes | ours | the JSON library's parse | ours / parse |\n"
-           "|---|---:|---:|---:|---:|\n";
+    out << "\n| hostile text | text bytes | ours | the JSON library's parse | ours / parse | host's own "
+           "| ours / host's own |\n"
+           "|---|---:|---:|---:|---:|---:|---:|\n";
     for (const auto& [key, sides] : m_measured) {
         if (!IsHostile(key.first)) continue;
         const double ours = side(sides, "Ours");
@@ -240,7 +241,8 @@ void SummaryReporter::PrintMarkdown(std::ostream& out) const {
         if (ours <= 0 || floor <= 0) continue;
         out << "| " << key.first.substr(std::string("Hostile").size()) << " | "
             << Thousands(sides.find("Ours")->second.textBytes) << " | " << PageDuration(ours) << " | "
-            << PageDuration(floor) << " | " << Ratio(ours, floor) << " |\n";
+            << PageDuration(floor) << " | " << Ratio(ours, floor) << " | " << PageDuration(side(sides, "Host")) << " | "
+            << Ratio(ours, side(sides, "Host")) << " |\n";
     }
     out << "\n| threads | ours, reads per second | JSON library alone, reads per second "
            "| ours / JSON library, in turns |\n"

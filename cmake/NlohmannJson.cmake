@@ -3,8 +3,11 @@
 # 316), and since 3.11 the JSON library names its version in the namespace
 # of every type: a caller built against the host's 3.9.1 headers catches
 # only what a library built against 3.9.1 throws. So the version is matched
-# exactly. scripts/install-deps.sh fetches 3.9.1 into .deps/ (this release
-# of Debian has another), where this module looks first.
+# exactly: this module states it (nlohmann_json_VERSION, for the version
+# header and the package), and src/payload/JsonLibraryVersion.cpp stops the
+# compile when the headers are another version's. scripts/install-deps.sh
+# fetches 3.9.1 into .deps/ (this release of Debian has another), where
+# this module looks first.
 #
 # OXEL_NLOHMANN_JSON_VERSION names the version to build against, matched
 # exactly; a distributor who knowingly ships another one sets it to that
@@ -12,58 +15,18 @@
 set(OXEL_NLOHMANN_JSON_VERSION 3.9.1 CACHE STRING
     "nlohmann json version to build against, matched exactly (empty: any version found)")
 
-# oxel_json_header_version(<target> <out>) reads the version that the
-# headers of a JSON library target state, from their own #defines, so that
-# a target of another project is judged by what it compiles with.
-function(oxel_json_header_version target out)
-    get_target_property(aliased ${target} ALIASED_TARGET)
-    if(aliased)
-        set(target ${aliased})
-    endif()
-    get_target_property(dirs ${target} INTERFACE_INCLUDE_DIRECTORIES)
-    # What the build sees: the build-tree half of each generator expression.
-    string(REGEX REPLACE "\\$<INSTALL_INTERFACE:[^>]*>" "" dirs "${dirs}")
-    string(REGEX REPLACE "\\$<BUILD_INTERFACE:([^>]*)>" "\\1" dirs "${dirs}")
-    set(version "")
-    foreach(dir IN LISTS dirs)
-        foreach(header IN ITEMS nlohmann/json.hpp nlohmann/detail/abi_macros.hpp)
-            if(version STREQUAL "" AND EXISTS "${dir}/${header}")
-                file(STRINGS "${dir}/${header}" lines REGEX "^#define NLOHMANN_JSON_VERSION_(MAJOR|MINOR|PATCH) [0-9]+")
-                set(parts)
-                foreach(part IN ITEMS MAJOR MINOR PATCH)
-                    foreach(line IN LISTS lines)
-                        if(line MATCHES "^#define NLOHMANN_JSON_VERSION_${part} ([0-9]+)")
-                            list(APPEND parts ${CMAKE_MATCH_1})
-                        endif()
-                    endforeach()
-                endforeach()
-                list(LENGTH parts count)
-                if(count EQUAL 3)
-                    list(JOIN parts "." version)
-                endif()
-            endif()
-        endforeach()
-    endforeach()
-    set(${out} "${version}" PARENT_SCOPE)
-endfunction()
-
 # An including project that has its own nlohmann_json::nlohmann_json builds
-# us with it, so that one version of the headers serves the whole tree;
-# another version than ours stops here rather than mixing two.
+# us with it, so that one version of the headers serves the whole tree.
 if(NOT PROJECT_IS_TOP_LEVEL AND TARGET nlohmann_json::nlohmann_json)
-    oxel_json_header_version(nlohmann_json::nlohmann_json oxel_json_version)
-    if(OXEL_NLOHMANN_JSON_VERSION AND NOT oxel_json_version STREQUAL OXEL_NLOHMANN_JSON_VERSION)
-        if(oxel_json_version STREQUAL "")
-            set(oxel_json_version "a version its headers do not state")
-        endif()
+    if(OXEL_NLOHMANN_JSON_VERSION)
+        set(nlohmann_json_VERSION ${OXEL_NLOHMANN_JSON_VERSION})
+    elseif(NOT nlohmann_json_VERSION)
         message(FATAL_ERROR
-            "The including project's target nlohmann_json::nlohmann_json is nlohmann json ${oxel_json_version}, "
-            "but oxel_processor_extension_data is built against ${OXEL_NLOHMANN_JSON_VERSION} exactly "
-            "(OXEL_NLOHMANN_JSON_VERSION): give the target the headers of ${OXEL_NLOHMANN_JSON_VERSION}, "
-            "or set OXEL_NLOHMANN_JSON_VERSION to ${oxel_json_version} knowingly.")
+            "OXEL_NLOHMANN_JSON_VERSION is empty, and the version of the including project's target "
+            "nlohmann_json::nlohmann_json is not known here (no nlohmann_json_VERSION): set "
+            "OXEL_NLOHMANN_JSON_VERSION to the version of its headers.")
     endif()
-    set(nlohmann_json_VERSION ${oxel_json_version})
-    message(STATUS "nlohmann json ${oxel_json_version}: the including project's target nlohmann_json::nlohmann_json")
+    message(STATUS "nlohmann json ${nlohmann_json_VERSION}: the including project's target nlohmann_json::nlohmann_json")
     return()
 endif()
 
@@ -73,22 +36,21 @@ else()
     set(oxel_deps_dir ${PROJECT_SOURCE_DIR}/.deps)
 endif()
 set(oxel_json_search HINTS ${oxel_deps_dir}/nlohmann-json3-dev_3.9.1-1/usr)
-if(OXEL_NLOHMANN_JSON_VERSION)
-    set(oxel_json_wanted ${OXEL_NLOHMANN_JSON_VERSION} EXACT)
-else()
-    set(oxel_json_wanted "")
-endif()
 # The JSON library is header-only, so the build machine's copy serves a
 # cross build as well: it is looked for outside the target's root.
 if(CMAKE_CROSSCOMPILING)
     list(APPEND oxel_json_search NO_CMAKE_FIND_ROOT_PATH)
 endif()
+if(OXEL_NLOHMANN_JSON_VERSION)
+    list(PREPEND oxel_json_search ${OXEL_NLOHMANN_JSON_VERSION} EXACT)
+endif()
 
-find_package(nlohmann_json ${oxel_json_wanted} CONFIG QUIET ${oxel_json_search})
+find_package(nlohmann_json ${oxel_json_search} CONFIG QUIET)
 if(NOT nlohmann_json_FOUND)
     message(FATAL_ERROR
-        "nlohmann json ${OXEL_NLOHMANN_JSON_VERSION} was not found. Run `bash scripts/install-deps.sh core`, "
-        "which fetches 3.9.1 into ${oxel_deps_dir}, or point nlohmann_json_DIR at a copy of that version "
+        "nlohmann json ${OXEL_NLOHMANN_JSON_VERSION} was not found. Run "
+        "`bash ${PROJECT_SOURCE_DIR}/scripts/fetch-nlohmann-json.sh`, which fetches 3.9.1 into ${oxel_deps_dir} "
+        "in seconds, or point nlohmann_json_DIR at a copy of that version "
         "(another version only with -DOXEL_NLOHMANN_JSON_VERSION=<version>, or empty for any); "
         "a project that includes ours may instead have its own target nlohmann_json::nlohmann_json of that version.")
 endif()

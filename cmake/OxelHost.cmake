@@ -70,6 +70,19 @@ if(oxel_host_choice STREQUAL "root")
     if(NOT OXEL_HOST_ROOT)
         message(FATAL_ERROR "OXEL_HOST is root, but OXEL_HOST_ROOT names no folder: -DOXEL_HOST_ROOT=<dir>.")
     endif()
+    # The presets that take the stand-in as a prebuilt host (package,
+    # prebuilt-host and their Windows twins) name its drop in build/<host
+    # preset>/drop, which a script makes first.
+    string(FIND "${OXEL_HOST_ROOT}" "${PROJECT_SOURCE_DIR}/build/" at)
+    if(at EQUAL 0 AND NOT EXISTS "${OXEL_HOST_ROOT}/include/oxel_api")
+        get_filename_component(oxel_host_preset "${OXEL_HOST_ROOT}" DIRECTORY)
+        get_filename_component(oxel_host_preset "${oxel_host_preset}" NAME)
+        message(FATAL_ERROR
+            "${OXEL_HOST_ROOT} (OXEL_HOST_ROOT) is not made yet: it is the stand-in installed as a host drop, "
+            "which `bash scripts/package.sh` makes before the SDK archives and `bash scripts/prebuilt-host.sh` "
+            "before its builds; by hand: `cmake --workflow --preset ${oxel_host_preset} && cmake --install "
+            "build/${oxel_host_preset} --component oxel_api_stand_in`.")
+    endif()
     include(OxelHostRoot)
     oxel_import_host_root("${OXEL_HOST_ROOT}" GLOBAL)
     set(oxel_host_description "the prebuilt host in ${OXEL_HOST_ROOT}")

@@ -32,4 +32,9 @@ function(oxel_apply_project_settings target)
         list(TRANSFORM maps PREPEND "-ffile-prefix-map=")
         target_compile_options(${target} PRIVATE ${maps})
     endif()
+    # A PE file's header holds its link time, unless told otherwise: the same
+    # sources then give the same DLL and programs at any time.
+    if(MINGW)
+        target_link_options(${target} PRIVATE "LINKER:--no-insert-timestamp")
+    endif()
 endfunction()

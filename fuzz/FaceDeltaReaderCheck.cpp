@@ -3,7 +3,7 @@
 #include "IndependentJson.h"
 
 #include "notes/ReadWithNotes.h"
-#include "persistent_id/FaceDeltaBufferFill.h"
+#include "persistent_id/FaceDeltaBuffer.h"
 #include "persistent_id/FaceDeltaTextFastPath.h"
 #include "persistent_id/FaceDeltaTextWalk.h"
 
@@ -85,7 +85,7 @@ struct Filled {
 Filled Fill(const Oxel::PersistentIdExtensionData::FaceDeltaBuffer& buffer) {
     Oxel::EditableDataIdToPersistentIdMap map;
     Filled filled;
-    buffer.Fill(map, [&filled](Oxel::PersistentIdExtensionData::NoNote /*note*/) { ++filled.departures; });
+    buffer.Fill(map, [&filled](std::uint64_t /*place*/) { ++filled.departures; });
     filled.entries = oxel_test::FromHost(map);
     return filled;
 }
@@ -107,8 +107,7 @@ std::string CheckRecogniser(const char* text) {
     return {};
 }
 
-bool SameNote(const Oxel::PersistentIdExtensionData::FaceDeltaNote& a,
-              const Oxel::PersistentIdExtensionData::FaceDeltaNote& b) {
+bool SameNote(const Oxel::Notes::FaceDeltaNote& a, const Oxel::Notes::FaceDeltaNote& b) {
     return a.kind == b.kind && a.level == b.level && a.value == b.value && a.place == b.place && a.text == b.text &&
            a.earlier == b.earlier && a.id == b.id;
 }
@@ -126,11 +125,10 @@ std::string CheckNotes(const char* text, const oxel_test::Entries& entries, std:
                std::to_string(asserts) + " times";
     }
     if (oxel_test::FromHost(map) != entries) return "the walk with notes read another map";
-    std::vector<Oxel::PersistentIdExtensionData::FaceDeltaNote> told;
+    std::vector<Oxel::Notes::FaceDeltaNote> told;
     Oxel::EditableDataIdToPersistentIdMap toldMap;
     const Oxel::Notes::FaceDeltaNotedRead streamed = Oxel::Notes::ReadFaceDeltaWithNotes(
-        text, end, toldMap,
-        [&told](const Oxel::PersistentIdExtensionData::FaceDeltaNote& note) { told.push_back(note); });
+        text, end, toldMap, [&told](const Oxel::Notes::FaceDeltaNote& note) { told.push_back(note); });
     if (streamed.parseFailure.Failed() != listed.parseFailure.Failed()) return "only one way of noting parsed";
     if (!std::equal(told.begin(), told.end(), listed.notes.begin(), listed.notes.end(), SameNote)) {
         return "the notes told as they come are not those listed";

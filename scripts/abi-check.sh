@@ -19,7 +19,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-source scripts/presets.sh
+export OXEL_WERROR=${OXEL_WERROR:-ON}
 
 new_baseline=false
 case ${1:-} in
@@ -51,7 +51,7 @@ dump() {
 # trees lie.
 build() {
     local folder=$1
-    cmake --preset abi -B "$folder" -DOXEL_WERROR="${OXEL_WERROR:-ON}" >/dev/null
+    cmake --preset abi -B "$folder" >/dev/null
     cmake --build "$folder"
 }
 

@@ -23,7 +23,6 @@ core=${OXEL_BENCH_CORE:-$(($(nproc) > 1 ? 1 : 0))}
 
 cd "$root"
 bash scripts/install-deps.sh core bench
-source scripts/presets.sh
 
 layouts=(
     ""

@@ -21,7 +21,6 @@ trap 'rm -f "$summary" "$stages" "$heap"' EXIT
 
 cd "$root"
 bash scripts/install-deps.sh core bench
-source scripts/presets.sh
 cmake --workflow --preset bench >/dev/null
 
 echo "== machine"

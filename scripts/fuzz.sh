@@ -26,10 +26,9 @@ read -r -a extra_args <<<"${OXEL_FUZZ_ARGS:-}"
 
 cd "$root"
 bash scripts/install-deps.sh core fuzz
-source scripts/presets.sh
 # Only the fuzz targets: they link the library's objects, so no shared
 # library has to be linked against the sanitizers' runtimes.
-oxel_preset_build fuzz
+OXEL_WERROR=${OXEL_WERROR:-ON} cmake --workflow --preset fuzz
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

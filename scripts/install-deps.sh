@@ -4,14 +4,16 @@
 # also fetches nlohmann json 3.9.1 into the project's own .deps folder (see
 # fetch-nlohmann-json.sh): this release of Debian has another version, which
 # core installs as well, for the test that a compile against it stops.
+# Core also has git, which gives the build's version text its commit, and
+# pkg-config, with which the package stage builds the SDK's example.
 #   scripts/install-deps.sh [core] [fuzz] [windows] [bench] [abi] [lint]   (default: core)
 set -euo pipefail
 
 declare -A groups=(
-    [core]="cmake make ninja-build g++ binutils libgtest-dev libgmock-dev googletest nlohmann-json3-dev"
+    [core]="cmake make ninja-build g++ binutils git pkg-config libgtest-dev libgmock-dev googletest nlohmann-json3-dev"
     [bench]="libbenchmark-dev"
     [fuzz]="clang libclang-rt-14-dev"
-    [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine"
+    [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine zip"
     [abi]="abigail-tools"
     [lint]="clang-format-14 clang-tidy-14 clang-14"
 )

@@ -14,7 +14,11 @@ cd "$root"
 bash scripts/install-deps.sh core lint
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
-mapfile -t formatted < <(git ls-files '*.cpp' '*.h')
+# The files are found without git, which a tree unpacked from an archive
+# lacks; the folders that .gitignore keeps out of the tree are left out.
+mapfile -t formatted < <(find . \( -path './build*' -o -path ./out -o -path ./.deps -o -path ./.git \) -prune \
+    -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sort)
+[[ ${#formatted[@]} -gt 0 ]] || { echo "lint: no C++ files under $root" >&2; exit 1; }
 if [[ ${1:-} == --fix ]]; then
     clang-format-14 -i "${formatted[@]}"
     exit 0
@@ -24,7 +28,7 @@ printf '%s\0' "${formatted[@]}" | xargs -0 -P "$jobs" -n 16 clang-format-14 --dr
 
 CXX=clang++-14 cmake -S . -B build/lint -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DOXEL_BUILD_TESTS=OFF \
     -DOXEL_BUILD_BENCHMARKS=OFF -DOXEL_BUILD_TOOLS=ON -DOXEL_INSTALL=OFF >/dev/null
-mapfile -t tidied < <(git ls-files 'src/*.cpp' 'tools/*.cpp' 'host/*.cpp')
+mapfile -t tidied < <(find src tools host -type f -name '*.cpp' | sort)
 echo "lint: clang-tidy over ${#tidied[@]} files"
 printf '%s\0' "${tidied[@]}" | xargs -0 -P "$jobs" -n 2 clang-tidy-14 -p build/lint --quiet
 echo "lint: clean"

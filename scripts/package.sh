@@ -2,21 +2,28 @@
 # The SDK archives of a release, made and tried as a host team receives
 # them:
 #
-#   build/sdk/oxel_processor_extension_data-<version>-Linux-x86_64.tar.gz
-#   build/sdk/oxel_processor_extension_data-<version>-win64.zip
-#   build/sdk/SHA256SUMS
+#   build/sdk/oxel_processor_extension_data-<build version>-Linux-x86_64.tar.gz
+#   build/sdk/oxel_processor_extension_data-<build version>-win64.zip
+#   build/sdk/<archive>.sha256, one for each, and SHA256SUMS for both
 #
-# Each archive is made by CPack (presets package and windows-package)
-# against a prebuilt host, the stand-in installed as a vendor ships a host
-# (build/stand-in-host/drop, build/windows-stand-in-host/drop). Then each is
-# unpacked into a new temporary folder, beside a copy of the host drop, and
-# checked (tests/package/CheckArchive.cmake: its file list, nothing of a
-# host, no path of this machine), and the consumer test's steps build
+# The build version is the release's, or names the commit of a later
+# build (1.0.0+12.g20db1de, cmake/BuildVersion.cmake). Each archive is made
+# by CPack (presets package and windows-package) against a prebuilt host,
+# the stand-in installed as a vendor ships a host (build/stand-in-host/drop,
+# build/windows-stand-in-host/drop). Each archive is made a second time
+# from a copy of the tree in another folder, and the two must be the same
+# bytes. Then each archive is unpacked into a new temporary folder,
+# beside a copy of the host drop, and checked
+# (tests/package/CheckArchive.cmake: its file list, nothing of a host, no
+# path of this machine); the consumer test's steps build
 # tests/consumer/project against it and run it, and the SDK's tool
 # (tests/consumer/InstalledPackage.cmake): on Linux, and for the zip in the
-# Windows cross build under Wine.
+# Windows cross build under Wine. On Linux the SDK README's own blocks then
+# build its example consumer from the unpacked archive, with CMake and with
+# pkg-config alone (tests/package/SdkReadme.sh).
 #
-#   scripts/package.sh [linux] [windows]     (default: both)
+#   scripts/package.sh [linux] [windows]     (default: both; linux alone
+#                                             installs no MinGW or Wine)
 #
 # OXEL_WERROR=OFF builds without -Werror (default ON). Exits non-zero on any
 # failure.
@@ -24,7 +31,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-source scripts/presets.sh
+export OXEL_WERROR=${OXEL_WERROR:-ON}
 
 kinds=("${@:-linux windows}")
 read -r -a kinds <<<"${kinds[*]}"
@@ -57,13 +64,45 @@ cache() { sed -n "s|^$2:[A-Z]*=||p" "$1/CMakeCache.txt"; }
 # then the archive, copied into build/sdk.
 make_archive() {
     local host=$1 preset=$2 extension=$3
-    oxel_preset_build "$host" >/dev/null
+    cmake --workflow --preset "$host" >/dev/null
     rm -rf "build/$host/drop"
     cmake --install "build/$host" --component oxel_api_stand_in >/dev/null
     rm -f "build/$preset"/*."$extension"
-    oxel_preset_build "$preset" >/dev/null
-    cpack --preset "$preset" >/dev/null
+    cmake --workflow --preset "$preset" >/dev/null
     cp "build/$preset"/oxel_processor_extension_data-*."$extension" "$sdk/"
+}
+
+# same_again <host-preset> <package-preset> <archive>: makes the archive
+# again from a copy of the tree (its git data and fetched dependencies
+# with it, not its builds) in another folder, with a copy of the host
+# drop, and fails unless the two archives are the same bytes.
+same_again() {
+    local host=$1 preset=$2 archive=$3
+    local copy=$work/elsewhere/oxel_processor_extension_data
+    rm -rf "$copy"
+    mkdir -p "$copy"
+    tar -C "$root" --exclude=./build -cf - . | tar -C "$copy" -xf -
+    mkdir -p "$copy/build/$host"
+    cp -r "build/$host/drop" "$copy/build/$host/drop"
+    (cd "$copy" && cmake --workflow --preset "$preset" >/dev/null)
+    local again
+    again=$copy/build/$preset/$(basename "$archive")
+    if [[ ! -f $again ]]; then
+        echo "package: the copy in $copy made no $(basename "$archive"):" >&2
+        ls "$copy/build/$preset" >&2
+        return 1
+    fi
+    echo "package: $(basename "$archive") made in two folders:"
+    sha256sum "$archive" "$again" | sed 's/^/    /'
+    if ! cmp -s "$archive" "$again"; then
+        echo "package: the two differ; the files that differ:" >&2
+        mkdir -p "$work/first" "$work/again"
+        (cd "$work/first" && cmake -E tar xf "$archive")
+        (cd "$work/again" && cmake -E tar xf "$again")
+        diff -r "$work/first" "$work/again" >&2 || true
+        return 1
+    fi
+    rm -rf "$copy"
 }
 
 # try_archive <archive> <host-preset> <package-preset> [windows]: unpacks
@@ -79,12 +118,14 @@ try_archive() {
         -DWINDOWS="${windows:+ON}" "-DFORBIDDEN=$root|$(realpath "build/$host/drop")" \
         -P tests/package/CheckArchive.cmake
     # The scan reads binaries too: the library's version text, which it
-    # holds, must be found as a path would be.
+    # holds, must be found as a path would be. The archive is named by it.
     local version_text
-    version_text="oxel_processor_extension_data $(cache "build/$preset" CMAKE_PROJECT_VERSION)"
+    version_text="oxel_processor_extension_data $(basename "$archive" |
+        sed -E 's/^oxel_processor_extension_data-(.*)-(Linux-x86_64\.tar\.gz|win64\.zip)$/\1/')"
     if cmake -DARCHIVE="$archive" -DDESTINATION="$place/scan" -DSOURCE_DIR="$root" -DWINDOWS="${windows:+ON}" \
         "-DFORBIDDEN=$version_text" -P tests/package/CheckArchive.cmake >"$place/scan.log" 2>&1 ||
-        ! grep -qE "(lib/liboxel_processor_extension_data\.so\.[0-9.]+|bin/oxel_processor_extension_data\.dll) names $version_text" \
+        ! grep -qE "(lib/liboxel_processor_extension_data\.so\.[0-9.]+|bin/oxel_processor_extension_data\.dll) names $(
+            sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$version_text")" \
             "$place/scan.log"; then
         echo "package: the check of $(basename "$archive") did not find the text '$version_text' in it" >&2
         return 1
@@ -108,16 +149,36 @@ try_archive() {
             -DLIBDIR=lib -DBINDIR=bin -DDOCDIR=share/doc/oxel_processor_extension_data \
             -P tests/consumer/InstalledPackage.cmake
     done
+    if [[ -z $windows ]]; then
+        bash tests/package/SdkReadme.sh "$unpacked" "$place/host" "$place/readme"
+    fi
     echo "package: $(basename "$archive"): the consumer builds and runs from $unpacked, and so does the tool"
 }
 
 for kind in "${kinds[@]}"; do
     case $kind in
-        linux) make_archive stand-in-host package tar.gz ;;
-        windows) make_archive windows-stand-in-host windows-package zip ;;
+        linux)
+            make_archive stand-in-host package tar.gz
+            same_again stand-in-host package "$(echo "$sdk"/*-Linux-x86_64.tar.gz)"
+            ;;
+        windows)
+            make_archive windows-stand-in-host windows-package zip
+            same_again windows-stand-in-host windows-package "$(echo "$sdk"/*-win64.zip)"
+            ;;
     esac
 done
-(cd "$sdk" && shopt -s nullglob && sha256sum -- *.tar.gz *.zip >SHA256SUMS && sha256sum -c SHA256SUMS)
+# One checksum file for each archive, for a team that downloads one alone,
+# and one for both.
+(
+    cd "$sdk"
+    shopt -s nullglob
+    for archive in *.tar.gz *.zip; do
+        sha256sum -- "$archive" >"$archive.sha256"
+        sha256sum -c "$archive.sha256"
+    done
+    sha256sum -- *.tar.gz *.zip >SHA256SUMS
+    sha256sum -c SHA256SUMS
+)
 echo "package: $sdk holds"
 (cd "$sdk" && ls -l | sed 1d | sed 's/^/    /')
 

@@ -22,12 +22,12 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-source scripts/presets.sh
 source scripts/wine-session.sh
+export OXEL_WERROR=${OXEL_WERROR:-ON} CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 # drop <preset>: builds the stand-in and installs it into the preset's drop.
 drop() {
-    oxel_preset_build "$1"
+    cmake --workflow --preset "$1"
     rm -rf "build/$1/drop"
     cmake --install "build/$1" --component oxel_api_stand_in >/dev/null
     echo "prebuilt-host: the host drop build/$1/drop holds"
@@ -37,9 +37,8 @@ drop() {
 run_linux() {
     bash scripts/install-deps.sh core
     drop stand-in-host
-    oxel_preset_build prebuilt-host
     local status=0
-    ctest --preset prebuilt-host || status=1
+    cmake --workflow --preset prebuilt-host || status=1
     local library=build/prebuilt-host/tests/consumer/prefix/lib/liboxel_processor_extension_data.so
     echo "prebuilt-host: the installed library's dynamic section (it names the host by its SONAME alone)"
     objdump -p "$library" | grep -E 'NEEDED|SONAME|RUNPATH|RPATH' || status=1
@@ -48,15 +47,16 @@ run_linux() {
     echo "prebuilt-host: strings of the installed library and tool"
     strings "$library" | grep '^oxel_processor_extension_data [0-9]' || status=1
     strings build/prebuilt-host/tests/consumer/prefix/bin/oxel-extension-data | grep '^oxel_processor_extension_data [0-9]' || status=1
-    oxel_preset_build prebuilt-host-package
-    ctest --preset prebuilt-host-package || status=1
+    cmake --workflow --preset prebuilt-host-package || status=1
     return "$status"
 }
 
 run_windows() {
     bash scripts/install-deps.sh core windows
     drop windows-stand-in-host
-    oxel_preset_build windows-prebuilt-host
+    # The tests run under one Wine session, as in windows.sh.
+    cmake --preset windows-prebuilt-host >/dev/null
+    cmake --build --preset windows-prebuilt-host
     oxel_wine_session "$root/build/windows-prebuilt-host"
     local status=0
     oxel_wine_ctest --preset windows-prebuilt-host-exports || status=1

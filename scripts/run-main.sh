@@ -8,7 +8,6 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 bash scripts/install-deps.sh core
-source scripts/presets.sh
 cmake --workflow --preset release >/dev/null
 
 tool=build/release/bin/oxel-extension-data

@@ -17,24 +17,18 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 bash scripts/install-deps.sh core
-source scripts/presets.sh
-
-run() {
-    local preset=$1
-    oxel_preset_build "$preset"
-    ctest --preset "$preset"
-}
+export OXEL_WERROR=${OXEL_WERROR:-ON} CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 for kind in "${@:-address thread}"; do
     for one in $kind; do
         case $one in
             address)
                 echo "sanitize: AddressSanitizer and UndefinedBehaviorSanitizer, whole suite, in build/asan"
-                run asan
+                cmake --workflow --preset asan
                 ;;
             thread)
                 echo "sanitize: ThreadSanitizer, concurrency test, in build/tsan"
-                run tsan
+                cmake --workflow --preset tsan
                 ;;
             *) echo "sanitize: unknown kind '$one' (known: address thread)" >&2; exit 2 ;;
         esac

@@ -14,22 +14,19 @@
 #   8. the style and static checks, clang-format and clang-tidy (lint.sh).
 # Every stage runs even when an earlier one failed; the exit status is
 # non-zero if any did. OXEL_WERROR=ON (the default) turns warnings into
-# errors. Parallel jobs: CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL
-# (default: the machine's cores).
+# errors. Parallel jobs: CMAKE_BUILD_PARALLEL_LEVEL (default: Ninja's, every
+# core) and CTEST_PARALLEL_LEVEL (default: the machine's cores).
 #   scripts/test-all.sh [linux] [sanitize] [fuzz] [windows] [prebuilt-host] [abi] [package] [lint]
 #                                                               (default: all)
 set -uo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-export OXEL_WERROR=${OXEL_WERROR:-ON}
+export OXEL_WERROR=${OXEL_WERROR:-ON} CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 export OXEL_FUZZ_SECONDS=${OXEL_FUZZ_SECONDS:-60}
-source scripts/presets.sh
 
 stage_linux() {
-    bash scripts/install-deps.sh core bench &&
-        oxel_preset_build linux &&
-        ctest --preset linux
+    bash scripts/install-deps.sh core bench && cmake --workflow --preset linux
 }
 stage_sanitize() { bash scripts/sanitize.sh; }
 stage_fuzz() { bash scripts/fuzz.sh "$OXEL_FUZZ_SECONDS"; }

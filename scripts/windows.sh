@@ -10,17 +10,15 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 bash scripts/install-deps.sh core windows
-source scripts/presets.sh
 source scripts/wine-session.sh
+export OXEL_WERROR=${OXEL_WERROR:-ON} CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
-if [[ $# -gt 0 ]]; then
-    build=$(realpath -m "$1")
-    cmake --preset windows -B "$build" -DOXEL_WERROR="${OXEL_WERROR:-ON}" >/dev/null
-    cmake --build "$build"
-else
-    build=$root/build/windows
-    oxel_preset_build windows
-fi
+# The preset's tests run below, under one Wine session and with a second
+# try for a program that hangs while its tests are listed, which the
+# workflow's test step would not give them.
+build=$(realpath -m "${1:-build/windows}")
+cmake --preset windows -B "$build" >/dev/null
+cmake --build "$build"
 oxel_wine_session "$build"
 
 dll="$build/bin/oxel_processor_extension_data.dll"

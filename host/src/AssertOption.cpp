@@ -1,10 +1,11 @@
 #include <oxel_api/AssertOption.h>
 
-#include "FaultInjection.h"
+#include "CallHook.h"
 
 namespace Oxel {
 
 bool AssertOption::IsAssertEnabled() {
+    StandIn::detail::OnCall(StandIn::Call::kAssert);
     StandIn::detail::CountAssertCall();
     return false;
 }

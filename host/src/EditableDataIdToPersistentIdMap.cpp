@@ -1,6 +1,6 @@
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 
-#include "FaultInjection.h"
+#include "CallHook.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,7 +21,9 @@ bool SameText(const UTF8String& a, const UTF8String& b) noexcept {
 
 }  // namespace
 
-EditableDataIdToPersistentIdMap::EditableDataIdToPersistentIdMap() = default;
+EditableDataIdToPersistentIdMap::EditableDataIdToPersistentIdMap() {
+    StandIn::detail::OnCall(StandIn::Call::kMapConstruct);
+}
 EditableDataIdToPersistentIdMap::EditableDataIdToPersistentIdMap(const EditableDataIdToPersistentIdMap& other) =
     default;
 EditableDataIdToPersistentIdMap::EditableDataIdToPersistentIdMap(EditableDataIdToPersistentIdMap&& other) noexcept =
@@ -68,15 +70,18 @@ void EditableDataIdToPersistentIdMap::Reserve(std::size_t entries) {
     Reindex();
 }
 
-std::size_t EditableDataIdToPersistentIdMap::Size() const { return m_entries.size(); }
+std::size_t EditableDataIdToPersistentIdMap::Size() const {
+    StandIn::detail::OnCall(StandIn::Call::kMapSize);
+    return m_entries.size();
+}
 
 UTF8String EditableDataIdToPersistentIdMap::KeyAt(std::size_t index) const {
-    StandIn::detail::MaybeFail(StandIn::Operation::kMapKeyAt);
+    StandIn::detail::OnCall(StandIn::Call::kMapKeyAt, StandIn::Operation::kMapKeyAt);
     return m_entries.at(index).key;
 }
 
 PersistentIdSetSet EditableDataIdToPersistentIdMap::Get(const UTF8String& key) const {
-    StandIn::detail::MaybeFail(StandIn::Operation::kMapGet);
+    StandIn::detail::OnCall(StandIn::Call::kMapGet, StandIn::Operation::kMapGet);
     const std::size_t found = Find(key, HashOf(key));
     if (found == kNoEntry) return PersistentIdSetSet();
     return m_entries[found].sets;
@@ -90,7 +95,7 @@ void EditableDataIdToPersistentIdMap::Remove(const UTF8String& key) {
 }
 
 void EditableDataIdToPersistentIdMap::Set(const UTF8String& key, const PersistentIdSetSet& sets) {
-    StandIn::detail::MaybeFail(StandIn::Operation::kMapSet);
+    StandIn::detail::OnCall(StandIn::Call::kMapSet, StandIn::Operation::kMapSet);
     PersistentIdSetSet copy(sets);
     const std::size_t hash = HashOf(key);
     const std::size_t found = Find(key, hash);

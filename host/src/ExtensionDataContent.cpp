@@ -1,12 +1,12 @@
 #include <oxel_api/ExtensionDataContent.h>
 
-#include "FaultInjection.h"
+#include "CallHook.h"
 
 #include <utility>
 
 namespace Oxel {
 
-ExtensionDataContent::ExtensionDataContent() noexcept = default;
+ExtensionDataContent::ExtensionDataContent() noexcept { StandIn::detail::OnCall(StandIn::Call::kRecordConstruct); }
 ExtensionDataContent::ExtensionDataContent(const ExtensionDataContent& other) = default;
 ExtensionDataContent::ExtensionDataContent(ExtensionDataContent&& other) noexcept = default;
 ExtensionDataContent& ExtensionDataContent::operator=(const ExtensionDataContent& other) = default;
@@ -14,19 +14,19 @@ ExtensionDataContent& ExtensionDataContent::operator=(ExtensionDataContent&& oth
 ExtensionDataContent::~ExtensionDataContent() = default;
 
 void ExtensionDataContent::SetTypeId(const UTF8String& typeId) {
-    StandIn::detail::MaybeFail(StandIn::Operation::kSetTypeId);
+    StandIn::detail::OnCall(StandIn::Call::kRecordSetTypeId, StandIn::Operation::kSetTypeId);
     m_typeId = typeId;
 }
 
 void ExtensionDataContent::SetData(const UTF8String& data) {
-    StandIn::detail::MaybeFail(StandIn::Operation::kSetData);
+    StandIn::detail::OnCall(StandIn::Call::kRecordSetData, StandIn::Operation::kSetData);
     m_data = data;
 }
 
 UTF8String ExtensionDataContent::TypeId() const { return m_typeId; }
 
 UTF8String ExtensionDataContent::Data() const {
-    StandIn::detail::MaybeFail(StandIn::Operation::kData);
+    StandIn::detail::OnCall(StandIn::Call::kRecordData, StandIn::Operation::kData);
     return m_data;
 }
 

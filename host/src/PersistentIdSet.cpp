@@ -1,6 +1,6 @@
 #include <oxel_api/PersistentIdSet.h>
 
-#include "FaultInjection.h"
+#include "CallHook.h"
 
 namespace Oxel {
 
@@ -12,17 +12,29 @@ PersistentIdSet& PersistentIdSet::operator=(PersistentIdSet&& other) noexcept = 
 PersistentIdSet::~PersistentIdSet() = default;
 
 void PersistentIdSet::Add(int id) {
-    StandIn::detail::MaybeFail(StandIn::Operation::kSetAdd);
+    StandIn::detail::OnCall(StandIn::Call::kSetAdd, StandIn::Operation::kSetAdd);
     m_ids.push_back(id);
 }
 
 // Keeps the capacity: readers reuse one set for every list they read.
-void PersistentIdSet::Clear() noexcept { m_ids.clear(); }
+void PersistentIdSet::Clear() noexcept {
+    StandIn::detail::OnCall(StandIn::Call::kSetClear);
+    m_ids.clear();
+}
 
-bool PersistentIdSet::IsEmpty() const noexcept { return m_ids.empty(); }
+bool PersistentIdSet::IsEmpty() const noexcept {
+    StandIn::detail::OnCall(StandIn::Call::kSetIsEmpty);
+    return m_ids.empty();
+}
 
-std::size_t PersistentIdSet::Size() const noexcept { return m_ids.size(); }
+std::size_t PersistentIdSet::Size() const noexcept {
+    StandIn::detail::OnCall(StandIn::Call::kSetSize);
+    return m_ids.size();
+}
 
-const int& PersistentIdSet::At(std::size_t index) const { return m_ids.at(index); }
+const int& PersistentIdSet::At(std::size_t index) const {
+    StandIn::detail::OnCall(StandIn::Call::kSetAt);
+    return m_ids.at(index);
+}
 
 }  // namespace Oxel

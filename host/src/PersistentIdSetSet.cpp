@@ -1,6 +1,6 @@
 #include <oxel_api/PersistentIdSetSet.h>
 
-#include "FaultInjection.h"
+#include "CallHook.h"
 
 namespace Oxel {
 
@@ -12,14 +12,23 @@ PersistentIdSetSet& PersistentIdSetSet::operator=(PersistentIdSetSet&& other) no
 PersistentIdSetSet::~PersistentIdSetSet() = default;
 
 void PersistentIdSetSet::Add(const PersistentIdSet& set) {
-    StandIn::detail::MaybeFail(StandIn::Operation::kSetListAdd);
+    StandIn::detail::OnCall(StandIn::Call::kSetListAdd, StandIn::Operation::kSetListAdd);
     m_sets.push_back(set);
 }
 
-void PersistentIdSetSet::Clear() noexcept { m_sets.clear(); }
+void PersistentIdSetSet::Clear() noexcept {
+    StandIn::detail::OnCall(StandIn::Call::kSetListClear);
+    m_sets.clear();
+}
 
-std::size_t PersistentIdSetSet::Size() const noexcept { return m_sets.size(); }
+std::size_t PersistentIdSetSet::Size() const noexcept {
+    StandIn::detail::OnCall(StandIn::Call::kSetListSize);
+    return m_sets.size();
+}
 
-const PersistentIdSet& PersistentIdSetSet::At(std::size_t index) const { return m_sets.at(index); }
+const PersistentIdSet& PersistentIdSetSet::At(std::size_t index) const {
+    StandIn::detail::OnCall(StandIn::Call::kSetListAt);
+    return m_sets.at(index);
+}
 
 }  // namespace Oxel

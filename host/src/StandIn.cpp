@@ -1,9 +1,8 @@
 #include <oxel_api/StandIn.h>
 
-#include "FaultInjection.h"
+#include "CallHook.h"
 
 #include <array>
-#include <atomic>
 
 namespace Oxel {
 namespace StandIn {
@@ -13,12 +12,6 @@ constexpr auto kOperationCount = static_cast<std::size_t>(Operation::kCount);
 
 // 0 means disarmed; otherwise the number of calls left until the fault.
 thread_local std::array<std::size_t, kOperationCount> t_callsUntilFault{};
-// How many operations are armed, over all threads. While it is zero no
-// call can fail, so the hot operations skip the per-thread counters, whose
-// access costs a call into the runtime from a shared library. A thread's
-// own arming is always visible to it, so a thread with an armed operation
-// never reads zero here.
-std::atomic<std::size_t> g_armedOperations{0};
 thread_local std::size_t t_assertCalls = 0;
 
 const char* NameOf(Operation operation) noexcept {
@@ -47,11 +40,9 @@ HostFault& HostFault::operator=(const HostFault& other) noexcept = default;
 Operation HostFault::Which() const noexcept { return m_operation; }
 
 void FailOnCall(Operation operation, std::size_t nth) noexcept {
-    const auto index = static_cast<std::size_t>(operation);
-    if (index >= kOperationCount) return;
-    std::size_t& left = t_callsUntilFault[index];
-    if (left == 0 && nth != 0) g_armedOperations.fetch_add(1, std::memory_order_relaxed);
-    if (left != 0 && nth == 0) g_armedOperations.fetch_sub(1, std::memory_order_relaxed);
+    std::size_t& left = t_callsUntilFault[static_cast<std::size_t>(operation)];
+    if (left == 0 && nth != 0) detail::g_watchers.fetch_add(1, std::memory_order_relaxed);
+    if (left != 0 && nth == 0) detail::g_watchers.fetch_sub(1, std::memory_order_relaxed);
     left = nth;
 }
 
@@ -59,18 +50,19 @@ void DisarmAll() noexcept {
     for (std::size_t& left : t_callsUntilFault) {
         if (left == 0) continue;
         left = 0;
-        g_armedOperations.fetch_sub(1, std::memory_order_relaxed);
+        detail::g_watchers.fetch_sub(1, std::memory_order_relaxed);
     }
 }
 
 namespace detail {
 
+std::atomic<std::size_t> g_watchers{0};
+
 void MaybeFail(Operation operation) {
-    if (g_armedOperations.load(std::memory_order_relaxed) == 0) return;
     std::size_t& left = t_callsUntilFault[static_cast<std::size_t>(operation)];
     if (left == 0) return;
     if (--left != 0) return;
-    g_armedOperations.fetch_sub(1, std::memory_order_relaxed);
+    g_watchers.fetch_sub(1, std::memory_order_relaxed);
     throw HostFault(operation);
 }
 

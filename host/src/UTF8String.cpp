@@ -1,5 +1,7 @@
 #include <oxel_api/UTF8String.h>
 
+#include "CallHook.h"
+
 #include <cstring>
 #include <utility>
 
@@ -44,6 +46,7 @@ UTF8String::UTF8String(UTF8String&& other) noexcept : m_pText(other.m_pText), m_
 UTF8String::~UTF8String() { delete[] m_pText; }
 
 UTF8String& UTF8String::operator=(const char* text) {
+    StandIn::detail::OnCall(StandIn::Call::kStringAssign);
     UTF8String copy(text);
     *this = std::move(copy);
     return *this;

@@ -2,13 +2,16 @@
 
 #include "notes/JsonPointer.h"
 #include "notes/ReadWithNotes.h"
-#include "persistent_id/FaceDeltaBufferFill.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -17,36 +20,30 @@ namespace Oxel {
 namespace Notes {
 namespace {
 
-using namespace PersistentIdExtensionData;
+using PersistentIdExtensionData::DepthOf;
+using PersistentIdExtensionData::FaceDeltaBuffer;
+using PersistentIdExtensionData::FaceDeltaDeparture;
+using PersistentIdExtensionData::LevelAt;
+using PersistentIdExtensionData::SkippedWhole;
 using json = nlohmann::json;
 
-// For a streaming observer, a pass before the walk: which objects of the
-// text give their members in name order already, each name once, by the
-// order in which they open; and whether the text is JSON at all, before
-// anything is told. It keeps the last name of each open object.
-class NameOrderPass {
+constexpr std::size_t kElement = DepthOf(FaceDeltaLevel::kElement);
+constexpr std::size_t kOpenLevels = DepthOf(FaceDeltaLevel::kCandidate);
+
+// A pass before the walk: whether the text is JSON at all, before anything
+// is told, and which objects that the walk opens give their members in name
+// order already, each name once, in the order the walk opens them. It
+// keeps the last name of each open object.
+class NameOrderPass : public Payload::IgnoringSaxHandler {
 public:
     explicit NameOrderPass(ParseFailure& failure) noexcept : m_failure(failure) {}
 
     std::vector<bool> inOrder;
 
-    // The JSON library's SAX parse calls these on its handler object.
-    // NOLINTBEGIN(readability-convert-member-functions-to-static)
-    bool null() { return true; }
-    bool boolean(bool /*value*/) { return true; }
-    bool number_integer(json::number_integer_t /*value*/) { return true; }
-    bool number_unsigned(json::number_unsigned_t /*value*/) { return true; }
-    bool number_float(json::number_float_t /*value*/, const json::string_t& /*text*/) { return true; }
-    bool string(json::string_t& /*value*/) { return true; }
-    bool binary(json::binary_t& /*value*/) { return true; }
-    bool start_object(std::size_t /*elements*/) {
-        m_open.push_back(OpenObject{inOrder.size(), false, {}});
-        inOrder.push_back(true);
-        return true;
-    }
-    bool start_array(std::size_t /*elements*/) { return true; }
-    // Only the innermost open object can be given a name.
+    bool start_object(std::size_t /*elements*/) { return Open(true); }
+    bool start_array(std::size_t /*elements*/) { return Open(false); }
     bool key(json::string_t& name) {
+        if (m_skipping != 0) return true;
         OpenObject& object = m_open.back();
         // std::string compares as unsigned bytes, a name before the longer
         // ones it begins, as the walk does.
@@ -55,12 +52,8 @@ public:
         object.named = true;
         return true;
     }
-    bool end_object() {
-        m_open.pop_back();
-        return true;
-    }
-    bool end_array() { return true; }
-    // NOLINTEND(readability-convert-member-functions-to-static)
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
     template <class Exception>
     bool parse_error(std::size_t position, const std::string& /*token*/, const Exception& error) {
         m_failure.Note(position, error);
@@ -73,59 +66,89 @@ private:
         bool named;
         std::string last;
     };
+
+    // The walk opens no container inside one it skips.
+    bool Open(bool object) {
+        if (m_skipping != 0 || SkippedWhole(m_open.size(), object)) {
+            ++m_skipping;
+        } else {
+            m_open.push_back(OpenObject{inOrder.size(), false, {}});
+            if (object) inOrder.push_back(true);
+        }
+        return true;
+    }
+    bool Close() {
+        if (m_skipping != 0) {
+            --m_skipping;
+        } else {
+            m_open.pop_back();
+        }
+        return true;
+    }
+
     ParseFailure& m_failure;
     std::vector<OpenObject> m_open;
+    std::size_t m_skipping = 0;
 };
 
-// Told of every departure; keeps the Pointer of the value being read. With
-// `tell`, it tells each note as the walk makes its order certain, and keeps
-// only those whose order is not yet.
+// The walk's observer: words each departure at its place and tells it in
+// the reader's order, which puts an object's members in name order (the
+// last of a repeated name) and its own notes before its members'. A note
+// is told at once where that order is certain: outside objects, and inside
+// objects that the pass found in name order, each name once; inside any
+// other object (any object at all, without a pass), once the outermost such
+// object ends.
 class FaceDeltaNoter {
 public:
-    // What the buffer keeps of a departure: the note's index.
-    struct Note {
-        std::uint32_t index;
-    };
-    static constexpr bool kNotesEveryDeparture = true;
-
-    explicit FaceDeltaNoter(ParseFailure& failure, const FaceDeltaNoteObserver* tell = nullptr,
-                            const std::vector<bool>* inOrder = nullptr) noexcept
+    FaceDeltaNoter(ParseFailure& failure, const FaceDeltaNoteObserver& tell, const std::vector<bool>* inOrder) noexcept
         : m_failure(failure), m_tell(tell), m_inOrder(inOrder) {}
 
-    void Open(std::size_t depth, bool object) { m_steps[depth] = Step{object, 0, {}}; }
+    void Depart(const FaceDeltaDeparture& departure) {
+        Emit(
+            NoteAt(static_cast<FaceDeltaNoteKind>(departure.kind), departure.depth, departure.value, {}, departure.id));
+    }
+    void Open(std::size_t depth, bool object) {
+        const bool told = object && m_inOrder != nullptr && (*m_inOrder)[m_objects++];
+        m_steps[depth] = Step{object, 0, {}};
+        m_open[depth] = Container{object, told, {}, {}};
+        if (object && !told) ++m_waiting;
+    }
     void Arrive(std::size_t depth) {
         if (depth == 0) return;
         Step& parent = m_steps[depth - 1];
         if (!parent.object) parent.text = std::to_string(parent.next++);
     }
-    void Key(std::size_t depth, const std::string& name) { m_steps[depth - 1].text = PointerStep(name); }
-    Note Departure(const FaceDeltaDeparture& departure) {
-        m_notes.push_back(NoteOf(departure));
-        return Note{static_cast<std::uint32_t>(m_notes.size() - 1)};
+    void Key(std::size_t depth, const std::string& name) {
+        m_steps[depth - 1].text = PointerStep(name);
+        Container& container = m_open[depth - 1];
+        container.names.push_back(name);
+        container.starts.push_back(m_held.size());
+        if (container.told && depth - 1 == kElement) {
+            ElementNotes(container.names.size() - 1, container.names.front(), name);
+        }
+    }
+    void Close(std::size_t depth) {
+        Container& container = m_open[depth];
+        if (!container.object || container.told) return;
+        if (!container.names.empty()) PutInNameOrder(container, depth);
+        if (--m_waiting != 0) return;
+        for (const FaceDeltaNote& note : m_held) Tell(note);
+        m_held.clear();
+    }
+    template <class Number>
+    void Id(std::size_t depth, Number number, int id, const std::string* text) {
+        if constexpr (std::is_floating_point_v<Number>) {
+            Emit(NoteAt(FaceDeltaNoteKind::kIdTruncated, depth, JsonKind::kNumber, *text, id));
+        } else {
+            const bool wrapped = std::is_signed_v<Number> ? id != number : id < 0 || static_cast<Number>(id) != number;
+            if (wrapped)
+                Emit(NoteAt(FaceDeltaNoteKind::kIdWrapped, depth, JsonKind::kNumber, std::to_string(number), id));
+        }
     }
     template <class Exception>
     void ParseFailed(std::size_t byte, const Exception& error) {
         m_failure.Note(byte, error);
     }
-
-    bool InNameOrder() { return m_inOrder != nullptr && (*m_inOrder)[m_objects++]; }
-    bool Streams() const noexcept { return m_tell != nullptr; }
-    void Tell(const FaceDeltaDeparture& departure) { TellIfGiven(NoteOf(departure)); }
-    void Tell(Note note) { TellIfGiven(m_notes[note.index]); }
-    void Forget() noexcept { m_notes.clear(); }
-
-    // Whether `note`, met in the reader's order, is one: the walk notes the
-    // key of every element stored, and only a key that an earlier one gave
-    // is a departure, which is then told where that one stands.
-    bool Given(FaceDeltaNote& note) {
-        if (note.kind != FaceDeltaNoteKind::kKeyGivenAgain) return true;
-        const auto [first, isNew] = m_keyPlaces.emplace(note.text, note.place);
-        if (isNew) return false;
-        note.earlier = first->second;
-        return true;
-    }
-
-    const FaceDeltaNote& operator[](Note note) const noexcept { return m_notes[note.index]; }
 
 private:
     // The Pointer step into an open container: the index of the value being
@@ -135,29 +158,106 @@ private:
         std::size_t next;
         std::string text;
     };
+    // An open container: an object's names, and where each member's notes
+    // start among those held.
+    struct Container {
+        bool object;
+        bool told;
+        std::vector<std::string> names;
+        std::vector<std::size_t> starts;
+    };
 
-    void TellIfGiven(FaceDeltaNote note) {
-        if (Given(note)) (*m_tell)(note);
-    }
     std::string PlaceOf(std::size_t depth) const {
         std::string place;
         for (std::size_t k = 0; k < depth; ++k) place += "/" + m_steps[k].text;
         return place;
     }
-    FaceDeltaNote NoteOf(const FaceDeltaDeparture& departure) const {
-        std::string place = PlaceOf(departure.depth);
-        if (departure.member != nullptr) place += "/" + PointerStep(*departure.member);
-        FaceDeltaNote note{departure.kind, departure.level, departure.value, std::move(place), {}, {}, departure.id};
-        if (departure.text != nullptr) note.text = *departure.text;
-        return note;
+    FaceDeltaNote NoteAt(FaceDeltaNoteKind kind, std::size_t depth, JsonKind value, std::string text = {},
+                         int id = 0) const {
+        return FaceDeltaNote{kind, LevelAt(depth), value, PlaceOf(depth), std::move(text), {}, id};
+    }
+
+    void Emit(FaceDeltaNote note) {
+        if (m_waiting != 0) {
+            m_held.push_back(std::move(note));
+        } else {
+            Tell(std::move(note));
+        }
+    }
+    // Nothing after the first end of the reading is read, nor told. Of the
+    // key of every element stored, only one that an earlier element gave is
+    // a note, told with where that one stands.
+    void Tell(FaceDeltaNote note) {
+        if (m_stopped) return;
+        m_stopped = note.kind == FaceDeltaNoteKind::kReadingEnds;
+        if (note.kind == FaceDeltaNoteKind::kKeyGivenAgain) {
+            const auto [first, isNew] = m_keyPlaces.emplace(note.text, note.place);
+            if (isNew) return;
+            note.earlier = first->second;
+        }
+        m_tell(note);
+    }
+
+    // The notes of an element's member, `place`-th in name order, whose
+    // first member is named `first`: the key it is stored under (to find one
+    // given again) and where the key is cut, or which sets go under it.
+    void ElementNotes(std::size_t place, const std::string& first, const std::string& name) {
+        const std::string key = first.substr(0, first.find('\0'));
+        FaceDeltaNote note = NoteAt(FaceDeltaNoteKind::kKeyGivenAgain, kElement, JsonKind::kObject, key);
+        if (place == 0) {
+            Emit(note);
+            if (key.size() == first.size()) return;
+            note.kind = FaceDeltaNoteKind::kKeyCut;
+        } else {
+            note.kind = FaceDeltaNoteKind::kOtherMember;
+            note.id = static_cast<int>(place + 1);
+        }
+        note.level = FaceDeltaLevel::kSetList;
+        note.place += "/" + PointerStep(name);
+        Emit(std::move(note));
+    }
+
+    // The held notes of the object's members in name order, the last of
+    // each name only, after the object's own.
+    void PutInNameOrder(const Container& container, std::size_t depth) {
+        const std::vector<std::string>& names = container.names;
+        std::vector<std::size_t> order(names.size());
+        for (std::size_t member = 0; member < order.size(); ++member) order[member] = member;
+        std::stable_sort(order.begin(), order.end(),
+                         [&names](std::size_t a, std::size_t b) { return names[a] < names[b]; });
+        std::vector<std::size_t> kept;
+        std::size_t run = 0;
+        const std::size_t base = container.starts.front();
+        std::vector<FaceDeltaNote> members(std::make_move_iterator(m_held.begin() + static_cast<std::ptrdiff_t>(base)),
+                                           std::make_move_iterator(m_held.end()));
+        m_held.resize(base);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            ++run;
+            if (i + 1 != order.size() && names[order[i]] == names[order[i + 1]]) continue;
+            kept.push_back(order[i]);
+            if (run > 1) {
+                Emit(NoteAt(FaceDeltaNoteKind::kNameRepeated, depth, JsonKind::kObject, names[order[i]],
+                            static_cast<int>(run)));
+            }
+            run = 0;
+        }
+        for (std::size_t place = 0; place < kept.size(); ++place) {
+            const std::size_t member = kept[place];
+            if (depth == kElement) ElementNotes(place, names[kept.front()], names[member]);
+            const std::size_t end = member + 1 < names.size() ? container.starts[member + 1] : base + members.size();
+            for (std::size_t n = container.starts[member]; n < end; ++n) m_held.push_back(std::move(members[n - base]));
+        }
     }
 
     ParseFailure& m_failure;
-    const FaceDeltaNoteObserver* m_tell;
+    const FaceDeltaNoteObserver& m_tell;
     const std::vector<bool>* m_inOrder;
-    std::size_t m_objects = 0;  // objects the parser opened, as the pass counts them
-    std::array<Step, detail::DepthOf(FaceDeltaLevel::kCandidate)> m_steps{};
-    std::vector<FaceDeltaNote> m_notes;
+    std::size_t m_objects = 0;  // objects opened, as the pass counts them
+    std::array<Step, kOpenLevels> m_steps{};
+    std::array<Container, kOpenLevels> m_open{};
+    std::size_t m_waiting = 0;  // objects open whose notes wait for their name order
+    bool m_stopped = false;
+    std::vector<FaceDeltaNote> m_held;
     // Each key stored, with the Pointer of the element that gave it first.
     std::unordered_map<std::string, std::string> m_keyPlaces;
 };
@@ -166,20 +266,21 @@ private:
 
 // The writer's own form has no departures but keys given again, so the walk
 // alone serves: it reads that form as the fast path does, which the fast
-// path's tests check.
+// path's tests check. Without a pass, every note inside an object waits for
+// the outermost one to end.
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
                                           Oxel::EditableDataIdToPersistentIdMap& map) {
     FaceDeltaNotedRead read;
-    BasicFaceDeltaBuffer<FaceDeltaNoter::Note> buffer;
-    FaceDeltaNoter noter(read.parseFailure);
-    if (!WalkFaceDeltaText(begin, end, buffer, noter)) return read;
-    read.setCalls = buffer.Fill(map, [&](FaceDeltaNoter::Note note) {
-        FaceDeltaNote given = noter[note];
-        if (noter.Given(given)) read.notes.push_back(std::move(given));
-    });
+    const FaceDeltaNoteObserver keep = [&read](const FaceDeltaNote& note) { read.notes.push_back(note); };
+    FaceDeltaBuffer buffer;
+    FaceDeltaNoter noter(read.parseFailure, keep, nullptr);
+    if (!WalkFaceDeltaText(begin, end, buffer, noter)) {
+        read.notes.clear();
+        return read;
+    }
+    read.setCalls = buffer.Fill(map, [](std::uint64_t /*place*/) {});
     return read;
 }
-
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
                                           Oxel::EditableDataIdToPersistentIdMap& map,
                                           const FaceDeltaNoteObserver& tell) {
@@ -188,12 +289,13 @@ FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
     // out, comes first.
     NameOrderPass pass(read.parseFailure);
     if (!Payload::ParseStrictly(begin, end, pass)) return read;
-    BasicFaceDeltaBuffer<FaceDeltaNoter::Note> buffer;
-    FaceDeltaNoter noter(read.parseFailure, &tell, &pass.inOrder);
-    WalkFaceDeltaText(begin, end, buffer, noter);
+    FaceDeltaBuffer buffer;
+    {
+        FaceDeltaNoter noter(read.parseFailure, tell, &pass.inOrder);
+        WalkFaceDeltaText(begin, end, buffer, noter);
+    }
     std::vector<bool>().swap(pass.inOrder);
-    // Every note was told by the walk's end.
-    read.setCalls = buffer.Fill(map, [](FaceDeltaNoter::Note /*note*/) {});
+    read.setCalls = buffer.Fill(map, [](std::uint64_t /*place*/) {});
     return read;
 }
 

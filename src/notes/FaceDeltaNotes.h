@@ -5,16 +5,42 @@
 
 #include "persistent_id/FaceDeltaTextWalk.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace Oxel {
-namespace PersistentIdExtensionData {
+namespace Notes {
+
+using Payload::JsonKind;
+using PersistentIdExtensionData::FaceDeltaLevel;
+
+// The walk's departures (FaceDeltaDepartureKind, in its order), then those
+// the notes find themselves: in an object's names, and in the numbers read
+// as identifiers.
+enum class FaceDeltaNoteKind : std::uint8_t {
+    kElementSkipped,
+    kReadingEnds,
+    kCandidateSkipped,
+    kRootObject,
+    kObjectRead,
+    kNullRead,
+    kNumberAlone,
+    kOtherMember,    // a member of an element after its first name: its sets go under the key
+    kNameRepeated,   // a name given more than once in one object: its last value is read
+    kKeyCut,         // the element's first name holds a NUL: the key ends there
+    kKeyGivenAgain,  // an element whose key an earlier element gave: a second Set call for it
+    kIdWrapped,      // an integer beyond int: its low 32 bits are read
+    kIdTruncated,    // a number with a fraction or an exponent: truncated toward zero
+};
+
+static_assert(static_cast<int>(FaceDeltaNoteKind::kNumberAlone) ==
+                  static_cast<int>(PersistentIdExtensionData::FaceDeltaDepartureKind::kNumberAlone),
+              "a departure of the walk is the note of the same kind");
 
 struct FaceDeltaNote {
-    FaceDeltaNoteKind kind;
-    FaceDeltaLevel level;
-    JsonKind value;
+    FaceDeltaNoteKind kind{};
+    FaceDeltaLevel level{};
+    JsonKind value{};
     // The JSON Pointer of the value (RFC 6901), or of the object whose name
     // repeats.
     std::string place;
@@ -29,8 +55,8 @@ struct FaceDeltaNote {
     // (2 for the second).
     int id = 0;
 
-    bool ConsultsAssertionSwitch() const noexcept { return PersistentIdExtensionData::ConsultsAssertionSwitch(kind); }
+    bool ConsultsAssertionSwitch() const noexcept { return kind <= FaceDeltaNoteKind::kCandidateSkipped; }
 };
 
-}  // namespace PersistentIdExtensionData
+}  // namespace Notes
 }  // namespace Oxel

@@ -9,7 +9,10 @@
 #include <string>
 
 namespace Oxel {
-namespace PhantomTagExtensionData {
+namespace Notes {
+
+using Payload::JsonKind;
+using PhantomTagExtensionData::PhantomNoteKind;
 
 struct PhantomNote {
     PhantomNoteKind kind;
@@ -22,5 +25,5 @@ struct PhantomNote {
     bool ConsultsAssertionSwitch() const noexcept { return PhantomTagExtensionData::ConsultsAssertionSwitch(kind); }
 };
 
-}  // namespace PhantomTagExtensionData
+}  // namespace Notes
 }  // namespace Oxel

@@ -49,19 +49,19 @@ struct NotedRead {
     }
 };
 
-struct FaceDeltaNotedRead : NotedRead<PersistentIdExtensionData::FaceDeltaNote> {
+struct FaceDeltaNotedRead : NotedRead<FaceDeltaNote> {
     // The reader's Set calls, one per entry read (the host map may keep
     // fewer, one per key).
     std::size_t setCalls = 0;
 };
 
-struct PhantomNotedRead : NotedRead<PhantomTagExtensionData::PhantomNote> {
+struct PhantomNotedRead : NotedRead<PhantomNote> {
     // The flag read; nothing where the reader reads its default, false.
     std::optional<bool> flag;
 };
 
-using FaceDeltaNoteObserver = std::function<void(const PersistentIdExtensionData::FaceDeltaNote&)>;
-using PhantomNoteObserver = std::function<void(const PhantomTagExtensionData::PhantomNote&)>;
+using FaceDeltaNoteObserver = std::function<void(const FaceDeltaNote&)>;
+using PhantomNoteObserver = std::function<void(const PhantomNote&)>;
 
 // The face delta text [begin, end), read into `map`, which must be empty,
 // as the library's reader fills it. Precondition: *end is the text's

@@ -16,7 +16,7 @@
 #include <oxel_api/UTF8String.h>
 
 #include <cstring>
-#include <utility>
+#include <type_traits>
 
 namespace Oxel {
 namespace Payload {
@@ -28,35 +28,38 @@ void ReportMalformedPayload();
 // The characters of a record's data text, up to its first NUL, held for as
 // long as this object lives. Release() frees them early, so that a reader
 // that has done with the text does not hold it while it fills host values.
+// The host is asked for the characters once.
 class DataText {
 public:
-    explicit DataText(const Oxel::ExtensionDataContent& record) : m_text(record.Data()) {}
+    explicit DataText(const Oxel::ExtensionDataContent& record)
+        : m_text(record.Data()), m_begin(m_text.Value()), m_end(m_begin + std::strlen(m_begin)) {}
 
-    const char* Begin() const noexcept { return m_text.Value(); }
-    const char* End() const noexcept { return m_text.Value() + std::strlen(m_text.Value()); }
+    const char* Begin() const noexcept { return m_begin; }
+    const char* End() const noexcept { return m_end; }
     void Release() noexcept { m_text = Oxel::UTF8String(); }
 
 private:
     Oxel::UTF8String m_text;
+    const char* m_begin;
+    const char* m_end;
 };
 
-// A new record stamped with `typeId` and holding `data`.
-inline Oxel::ExtensionDataContent StampRecord(const Oxel::UTF8String& typeId, const Oxel::UTF8String& data) {
+// Makes a new record in the host's order of calls: the record is made
+// first, then its data text, then the record is stamped with `typeId` and
+// given the text. The text is `text`, a UTF8String that outlives the call,
+// or what `text(Oxel::UTF8String& data)` assigns to a new one.
+template <class Text>
+Oxel::ExtensionDataContent WriteRecord(const Oxel::UTF8String& typeId, const Text& text) {
     Oxel::ExtensionDataContent record;
-    record.SetTypeId(typeId);
-    record.SetData(data);
-    return record;
-}
-
-// Makes a new record: `writeText(Oxel::UTF8String& text)` assigns the data
-// text, then the record is stamped with `typeId` and given the text.
-template <class WriteText>
-Oxel::ExtensionDataContent WriteRecord(const Oxel::UTF8String& typeId, WriteText&& writeText) {
-    Oxel::ExtensionDataContent record;
-    Oxel::UTF8String data;
-    std::forward<WriteText>(writeText)(data);
-    record.SetTypeId(typeId);
-    record.SetData(data);
+    if constexpr (std::is_same_v<Text, Oxel::UTF8String>) {
+        record.SetTypeId(typeId);
+        record.SetData(text);
+    } else {
+        Oxel::UTF8String data;
+        text(data);
+        record.SetTypeId(typeId);
+        record.SetData(data);
+    }
     return record;
 }
 

@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace Oxel {
 namespace Payload {
@@ -13,6 +15,33 @@ namespace Payload {
 // The kinds of value the parser's events announce, as the readers' walks
 // tell them apart and tell their observers.
 enum class JsonKind : std::uint8_t { kNull, kBoolean, kNumber, kString, kArray, kObject };
+
+// A handler that takes every event and does nothing with it: what
+// tokenising a text costs, or a base for a handler that watches the few
+// events it cares for (a derived class's function of the same name hides
+// the one here).
+struct IgnoringSaxHandler {
+    using json = nlohmann::json;
+
+    // NOLINTBEGIN(readability-convert-member-functions-to-static)
+    bool null() { return true; }
+    bool boolean(bool /*value*/) { return true; }
+    bool number_integer(json::number_integer_t /*value*/) { return true; }
+    bool number_unsigned(json::number_unsigned_t /*value*/) { return true; }
+    bool number_float(json::number_float_t /*value*/, const json::string_t& /*text*/) { return true; }
+    bool string(json::string_t& /*value*/) { return true; }
+    bool binary(json::binary_t& /*value*/) { return true; }
+    bool start_object(std::size_t /*elements*/) { return true; }
+    bool key(json::string_t& /*name*/) { return true; }
+    bool end_object() { return true; }
+    bool start_array(std::size_t /*elements*/) { return true; }
+    bool end_array() { return true; }
+    // NOLINTEND(readability-convert-member-functions-to-static)
+    template <class Exception>
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Exception& /*error*/) {
+        return false;
+    }
+};
 
 // Parses [begin, end) as exactly one JSON value with nothing but whitespace
 // around it, a UTF-8 byte-order mark at the very start skipped, and no

@@ -44,11 +44,6 @@ public:
 
     std::size_t Size() const noexcept { return m_start + static_cast<std::size_t>(m_next - m_begin); }
 
-    const T& operator[](std::size_t index) const noexcept {
-        const Place place = PlaceOf(index);
-        return Block(place.block)[place.offset];
-    }
-
     // Keeps the first `size` values; the blocks after them are freed.
     // Precondition: size <= Size().
     void Truncate(std::size_t size) noexcept {

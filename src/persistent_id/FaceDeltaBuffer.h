@@ -5,24 +5,22 @@
 //
 // Identifiers lie in one array, set ends are offsets into it and entry ends
 // offsets into those, keys lie back to back in blocks of bytes, and each
-// departure (a place where the reader consults the host's assertion switch,
-// or where an observer of the walk is told something) is kept as its
-// position among the items: the identifiers, sets and entries stored before
-// it. Filling the map (FaceDeltaBufferFill.h) replays the items and
+// departure (a place where the reader consults the host's assertion switch)
+// is kept as its position among the items: the identifiers, sets and
+// entries stored before it. Filling the map replays the items and
 // departures in that one order, so the host sees exactly the calls of a
 // reader that walked a whole document. The arrays grow by blocks
 // (BlockArray.h), so the buffer takes little more than its contents, nothing
 // is ever copied to grow, and a small text is read into the buffer's own
 // first blocks, without an allocation.
-//
-// Each departure carries a `Note`, handed back at its place: the library's
-// reader keeps NoNote, which takes no room; an observer that tells
-// departures apart keeps its own.
 #pragma once
 
 #include "persistent_id/BlockArray.h"
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
+#include <oxel_api/PersistentIdSet.h>
+#include <oxel_api/PersistentIdSetSet.h>
+#include <oxel_api/UTF8String.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -31,11 +29,7 @@
 namespace Oxel {
 namespace PersistentIdExtensionData {
 
-// What the library's reader keeps of a departure besides its place: nothing.
-struct NoNote {};
-
-template <class Note>
-class BasicFaceDeltaBuffer {
+class FaceDeltaBuffer {
 public:
     // Where the buffer stands: the size of each of its parts. The members
     // of an object being reordered span the buffer between such marks.
@@ -64,8 +58,8 @@ public:
     }
     // The reading ends here: the map receives nothing stored after this.
     void Stop() { m_entries.PushBack(Entry{nullptr, m_setEnds.Size()}); }
-    // A departure at this place, with its note.
-    void Depart(const Note& note = Note{}) { m_departures.PushBack(Departure{note, Position()}); }
+    // A departure at this place.
+    void Depart() { m_departures.PushBack(Position()); }
 
     Mark Here() const noexcept { return Mark{m_ids.Size(), m_setEnds.Size(), m_entries.Size(), m_departures.Size()}; }
 
@@ -74,22 +68,6 @@ public:
     // `order` lists the members to keep, each once, in their new order.
     // Precondition: `starts` is not empty and in buffer order.
     void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order);
-
-    // A departure to put before the `member`-th member of a new order.
-    struct Lead {
-        std::size_t member;
-        Note note;
-    };
-    // The same, with `leads`, in order of their `member`: departures that
-    // stand before the members they name, before anything of those members.
-    void Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order,
-                 const std::vector<Lead>& leads);
-
-    // Hands each departure's note to `depart(note)`, in order, and drops
-    // them all. When `stopped` (the reading was stopped), those after the
-    // first stop are dropped untold, as Fill would never reach them.
-    template <class OnDeparture>
-    void TakeDepartures(bool stopped, OnDeparture&& depart);
 
     // Drops everything stored and gives back the memory it took.
     void Clear() noexcept {
@@ -104,29 +82,28 @@ public:
     // Fills `map` as a reader that walked a whole document would: per entry
     // the key is assigned, each identifier added to one set, each set added
     // to one set list and cleared, and the set list stored with Set and
-    // cleared; `depart(note)` is called at each departure's place, in order.
-    // Nothing after the first stop. Returns the number of Set calls made.
-    // Throws what the host's operations throw. (FaceDeltaBufferFill.h)
+    // cleared; `depart(position)` is called at each departure's place, in
+    // order, with the number of items (identifiers, sets, entries) stored
+    // before it. Nothing after the first stop. Returns the number of Set
+    // calls made. Throws what the host's operations throw.
     template <class OnDeparture>
-    std::size_t Fill(Oxel::EditableDataIdToPersistentIdMap& map, OnDeparture&& depart) const;
+    std::size_t Fill(Oxel::EditableDataIdToPersistentIdMap& map, OnDeparture&& depart) const {
+        // The writer's own texts, nearly every record, have no departure:
+        // their filling counts no places and looks for none.
+        if (m_departures.Size() == 0) return FillFrom<false>(map, depart);
+        return FillFrom<true>(map, depart);
+    }
 
 private:
     struct Entry {
         const char* key;  // null for the place where the reading ends
         std::size_t setEnd;
     };
-    // A note that takes no room adds none (the empty base).
-    struct Departure : Note {
-        std::uint64_t position;  // the items stored before it
-    };
 
     template <bool kDepartures, class OnDeparture>
     std::size_t FillFrom(Oxel::EditableDataIdToPersistentIdMap& map, OnDeparture& depart) const;
 
     std::uint64_t Position() const noexcept { return m_ids.Size() + m_setEnds.Size() + m_entries.Size(); }
-    // The position of the first stop, as Fill counts items; the end of the
-    // buffer when there is none.
-    std::uint64_t FirstStop() const noexcept;
 
     // Identifiers, set ends and entries: first blocks of 2, 1 and 1 KiB,
     // with 1 KiB of keys room for the records of about forty entries, which
@@ -136,7 +113,7 @@ private:
     IdArray m_ids;
     BlockArray<std::size_t, 13, 7> m_setEnds;
     BlockArray<Entry, 12, 6> m_entries;
-    BlockArray<Departure, 12, 3> m_departures;
+    BlockArray<std::uint64_t, 12, 3> m_departures;
     KeyStore m_keys;
 
     // What Reorder takes out of the arrays, kept from call to call: objects
@@ -145,16 +122,12 @@ private:
         std::vector<int> ids;
         std::vector<std::size_t> setEnds;
         std::vector<Entry> entries;
-        std::vector<Departure> departures;
+        std::vector<std::uint64_t> departures;
     };
     Scratch m_scratch;
 };
 
-// The library's reader's buffer.
-using FaceDeltaBuffer = BasicFaceDeltaBuffer<NoNote>;
-
-template <class Note>
-void BasicFaceDeltaBuffer<Note>::Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order) {
+inline void FaceDeltaBuffer::Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order) {
     const Mark from = starts.front();
     const Mark to = Here();
     // The members' parts, taken out of the buffer and put back member by
@@ -163,7 +136,7 @@ void BasicFaceDeltaBuffer<Note>::Reorder(const std::vector<Mark>& starts, const 
     std::vector<int>& ids = m_scratch.ids;
     std::vector<std::size_t>& setEnds = m_scratch.setEnds;
     std::vector<Entry>& entries = m_scratch.entries;
-    std::vector<Departure>& departures = m_scratch.departures;
+    std::vector<std::uint64_t>& departures = m_scratch.departures;
     m_ids.CopyOut(from.ids, ids);
     m_setEnds.CopyOut(from.sets, setEnds);
     m_entries.CopyOut(from.entries, entries);
@@ -190,70 +163,71 @@ void BasicFaceDeltaBuffer<Note>::Reorder(const std::vector<Mark>& starts, const 
             m_entries.PushBack(entry);
         }
         for (std::size_t d = begin.departures; d < end.departures; ++d) {
-            Departure departure = departures[d - from.departures];
-            departure.position = departure.position - position + newPosition;
-            m_departures.PushBack(departure);
+            m_departures.PushBack(departures[d - from.departures] - position + newPosition);
         }
     }
 }
 
-// Each lead is put first among the departures of the member it stands
-// before, at the member's start, so that it moves with the member.
-template <class Note>
-void BasicFaceDeltaBuffer<Note>::Reorder(const std::vector<Mark>& starts, const std::vector<std::size_t>& order,
-                                         const std::vector<Lead>& leads) {
-    if (leads.empty()) {
-        Reorder(starts, order);
-        return;
-    }
-    const std::size_t from = starts.front().departures;
-    const std::size_t to = m_departures.Size();
-    std::vector<Departure> departures;
-    m_departures.CopyOut(from, departures);
-    m_departures.Truncate(from);
-    // The leads of one member stand together, in order.
-    std::vector<std::size_t> firstLead(starts.size(), leads.size());
-    for (std::size_t l = leads.size(); l-- > 0;) firstLead[order[leads[l].member]] = l;
-    std::vector<Mark> moved = starts;
-    std::size_t d = 0;
-    for (std::size_t member = 0; member < starts.size(); ++member) {
-        const Mark& begin = starts[member];
-        const std::size_t end = (member + 1 < starts.size() ? starts[member + 1].departures : to) - from;
-        moved[member].departures = m_departures.Size();
-        for (std::size_t l = firstLead[member]; l < leads.size() && order[leads[l].member] == member; ++l) {
-            m_departures.PushBack(Departure{leads[l].note, begin.ids + begin.sets + begin.entries});
+template <bool kDepartures, class OnDeparture>
+std::size_t FaceDeltaBuffer::FillFrom(Oxel::EditableDataIdToPersistentIdMap& map, OnDeparture& depart) const {
+    // One key, one set and one set list serve every entry.
+    Oxel::UTF8String key;
+    Oxel::PersistentIdSet set;
+    Oxel::PersistentIdSetSet setList;
+    std::uint64_t item = 0;
+    // The next departure's place, or none.
+    const std::size_t departures = m_departures.Size();
+    std::size_t departed = 0;
+    typename decltype(m_departures)::Reader departure(m_departures);
+    const auto placeOfNext = [&]() -> std::uint64_t {
+        return departed == departures ? ~std::uint64_t{0} : departure.Next();
+    };
+    std::uint64_t nextDeparture = placeOfNext();
+    const auto departuresUpToHere = [&] {
+        if constexpr (!kDepartures) return;
+        while (nextDeparture <= item) {
+            ++departed;
+            depart(nextDeparture);
+            nextDeparture = placeOfNext();
         }
-        for (; d < end; ++d) m_departures.PushBack(departures[d]);
-    }
-    Reorder(moved, order);
-}
-
-template <class Note>
-std::uint64_t BasicFaceDeltaBuffer<Note>::FirstStop() const noexcept {
-    typename decltype(m_entries)::Reader entries(m_entries);
-    for (std::size_t e = 0; e < m_entries.Size(); ++e) {
-        const Entry& entry = entries.Next();
-        if (entry.key == nullptr) {
-            const std::size_t ids = entry.setEnd == 0 ? 0 : m_setEnds[entry.setEnd - 1];
-            return ids + entry.setEnd + e;
+    };
+    typename decltype(m_ids)::Reader ids(m_ids);
+    typename decltype(m_setEnds)::Reader setEnds(m_setEnds);
+    typename decltype(m_entries)::Reader entryReader(m_entries);
+    std::size_t id = 0;
+    std::size_t setIndex = 0;
+    const std::size_t entries = m_entries.Size();
+    std::size_t stored = 0;
+    for (std::size_t e = 0; e < entries; ++e) {
+        const Entry& entry = entryReader.Next();
+        departuresUpToHere();
+        if (entry.key == nullptr) return stored;
+        key = entry.key;
+        for (; setIndex < entry.setEnd; ++setIndex) {
+            const std::size_t setEnd = setEnds.Next();
+            if constexpr (kDepartures) {
+                for (; id < setEnd; ++id, ++item) {
+                    departuresUpToHere();
+                    set.Add(ids.Next());
+                }
+            } else {
+                // No place to count: the identifiers go over block by block.
+                ids.ForNext(setEnd - id, [&set](int value) { set.Add(value); });
+                id = setEnd;
+            }
+            departuresUpToHere();
+            setList.Add(set);
+            set.Clear();
+            ++item;
         }
+        departuresUpToHere();
+        map.Set(key, setList);
+        setList.Clear();
+        ++item;
+        ++stored;
     }
-    return Position();
-}
-
-template <class Note>
-template <class OnDeparture>
-void BasicFaceDeltaBuffer<Note>::TakeDepartures(bool stopped, OnDeparture&& depart) {
-    // Scanned only when a stop was made, which ends most walking: rare and
-    // once.
-    const std::uint64_t stop = stopped ? FirstStop() : Position();
-    typename decltype(m_departures)::Reader departures(m_departures);
-    for (std::size_t d = 0; d < m_departures.Size(); ++d) {
-        const Departure& departure = departures.Next();
-        if (departure.position > stop) break;
-        depart(static_cast<const Note&>(departure));
-    }
-    m_departures.Truncate(0);
+    departuresUpToHere();
+    return stored;
 }
 
 }  // namespace PersistentIdExtensionData

@@ -1,17 +1,33 @@
 // The reader of face delta records, the constructor from a record. The text
-// is read whole into a compact buffer first (FaceDeltaTextReader.h), so that
-// a text that does not parse gives the host nothing; then the text is freed
-// and the map is filled from the buffer (FaceDeltaBufferFill.h).
+// is read whole into a compact buffer first, the writer's own form by the
+// fast path (FaceDeltaTextFastPath.h), any other text by the walk
+// (FaceDeltaTextWalk.h), so that a text that does not parse gives the host
+// nothing; then the text is freed and the map is filled from the buffer.
 #include <oxel/PersistentIdExtensionData.h>
 
 #include "payload/RecordAccess.h"
-#include "persistent_id/FaceDeltaBufferFill.h"
-#include "persistent_id/FaceDeltaTextReader.h"
+#include "persistent_id/FaceDeltaTextFastPath.h"
+#include "persistent_id/FaceDeltaTextWalk.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Oxel {
 namespace PersistentIdExtensionData {
+namespace {
+
+// Reads the text [begin, end) into `buffer`, which must be empty; returns
+// false, with `buffer` empty, when the text is no JSON. Precondition: *end
+// is the text's terminating NUL.
+bool ReadText(const char* begin, const char* end, FaceDeltaBuffer& buffer) {
+    if (ReadWritersFaceDeltaText(begin, end, buffer)) return true;
+    buffer.Clear();
+    if (WalkFaceDeltaText(begin, end, buffer)) return true;
+    buffer.Clear();
+    return false;
+}
+
+}  // namespace
 
 FaceDeltaDataIdToPersistentIdMapExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData(
     const Oxel::ExtensionDataContent& content)
@@ -21,10 +37,10 @@ FaceDeltaDataIdToPersistentIdMapExtensionData::FaceDeltaDataIdToPersistentIdMapE
     auto map = std::make_unique<Oxel::EditableDataIdToPersistentIdMap>();
     FaceDeltaBuffer buffer;
     Payload::DataText text(content);
-    const bool parsed = ReadFaceDeltaText(text.Begin(), text.End(), buffer);
+    const bool parsed = ReadText(text.Begin(), text.End(), buffer);
     text.Release();
     if (parsed) {
-        buffer.Fill(*map, [](NoNote /*note*/) { Payload::ReportMalformedPayload(); });
+        buffer.Fill(*map, [](std::uint64_t /*place*/) { Payload::ReportMalformedPayload(); });
     } else {
         Payload::ReportMalformedPayload();
     }

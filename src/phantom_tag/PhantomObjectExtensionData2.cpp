@@ -59,7 +59,7 @@ PhantomObjectExtensionData2::PhantomObjectExtensionData2(const Oxel::ExtensionDa
 PhantomObjectExtensionData2::~PhantomObjectExtensionData2() { delete m_pbPhantom; }
 
 Oxel::ExtensionDataContent PhantomObjectExtensionData2::AsExtensionDataContent() {
-    return Payload::StampRecord(kExtensionData_PhantomObject2, *m_pbPhantom ? kPhantomTrueData : kPhantomFalseData);
+    return Payload::WriteRecord(kExtensionData_PhantomObject2, *m_pbPhantom ? kPhantomTrueData : kPhantomFalseData);
 }
 
 bool PhantomObjectExtensionData2::IsPhantom() const { return *m_pbPhantom; }

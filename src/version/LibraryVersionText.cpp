@@ -11,8 +11,10 @@ namespace {
 #else
 #define OXEL_KEEP_IN_BINARY
 #endif
+// The build's version text, given by the build (cmake/BuildVersion.cmake):
+// the release, and the commit it was made from when that is a later one.
 OXEL_KEEP_IN_BINARY const char kLibraryVersionText[] =
-    "oxel_processor_extension_data " OXEL_PROCESSOR_EXTENSION_DATA_VERSION_STRING;
+    "oxel_processor_extension_data " OXEL_PROCESSOR_EXTENSION_DATA_BUILD_VERSION;
 
 }  // namespace
 

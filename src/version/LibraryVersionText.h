@@ -7,7 +7,9 @@
 namespace Oxel {
 namespace Version {
 
-// "oxel_processor_extension_data MAJOR.MINOR.PATCH", NUL-terminated: the
+// "oxel_processor_extension_data MAJOR.MINOR.PATCH", followed for a build
+// of a later commit than the release's by "+<commits since>.g<commit>"
+// (or "+unknown" when the tree had no git history), NUL-terminated: the
 // bytes the binary carries. Valid for the life of the program.
 const char* LibraryVersionText() noexcept;
 

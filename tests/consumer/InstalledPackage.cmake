@@ -138,8 +138,33 @@ function(oxel_consumer prefix build host_library_dir)
                 -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
                 -Dnlohmann_json_DIR=${JSON_DIR}
                 -DEXPECTED_HOST=${EXPECTED_HOST}
-        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY
+        OUTPUT_VARIABLE configured ERROR_VARIABLE configure_errors RESULT_VARIABLE result
     )
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "The consumer's configure failed (${result}):\n${configured}${configure_errors}")
+    endif()
+    # The package names the host library it took, the one the consumer named
+    # (the stand-in: the one in the prefix), and warns when it is the stand-in.
+    if(NOT configured MATCHES "-- oxel_processor_extension_data [0-9.]+: host API library ([^\n]+)")
+        message(FATAL_ERROR "The package did not say which host library it took:\n${configured}")
+    endif()
+    get_filename_component(took_dir "${CMAKE_MATCH_1}" DIRECTORY)
+    set(named_dir "${host_library_dir}")
+    if(HOST STREQUAL "stand-in")
+        set(named_dir ${prefix}/${LIBDIR})
+        if(WINDOWS)
+            set(named_dir ${prefix}/bin)
+        endif()
+    endif()
+    file(REAL_PATH "${took_dir}" took_dir)
+    file(REAL_PATH "${named_dir}" named_dir)
+    if(NOT took_dir STREQUAL named_dir)
+        message(FATAL_ERROR "The package took the host library in ${took_dir}, not the one in ${named_dir}")
+    endif()
+    string(REGEX REPLACE "[ \n]+" " " said "${configure_errors}")
+    if(HOST STREQUAL "stand-in" AND NOT said MATCHES "CMake Warning.* is the stand-in from the library's source tree")
+        message(FATAL_ERROR "The package took the stand-in without a warning:\n${configure_errors}")
+    endif()
     # The package must be the one just installed, not one found elsewhere.
     file(STRINGS ${build}/CMakeCache.txt package_dir REGEX "^oxel_processor_extension_data_DIR:")
     string(FIND "${package_dir}" "${prefix}/" at)
@@ -219,16 +244,38 @@ function(oxel_installed_tool_reads prefix host_library_dir)
     endif()
 endfunction()
 
-# Fails naming every file under `prefix` that holds one of the texts.
-function(oxel_expect_no_text prefix)
-    foreach(text IN LISTS ARGN)
-        execute_process(COMMAND grep -r -l -F -- "${text}" ${prefix}
-            OUTPUT_VARIABLE files RESULT_VARIABLE result)
-        message(STATUS "grep -r -l -F ${text} ${prefix}: exit ${result}${files}")
-        if(result EQUAL 0)
-            message(FATAL_ERROR "These installed files name ${text}:\n${files}")
-        elseif(NOT result EQUAL 1)
-            message(FATAL_ERROR "grep over ${prefix} failed (${result})")
+# The files under `dir` that name `path` as a path does in a binary or a
+# package file, into `out`: not as the tail of a longer path (a document's
+# tests/consumer/project does not name /project), but after a flag's -I or
+# -L, and followed by `/` or by the end of a string: a NUL, a quote, white
+# space, a list's `;`, `:` or `,`, a `)` or the line's end.
+function(oxel_files_naming out dir path)
+    set(pattern "(?:(?<![A-Za-z0-9._~+-])|(?<=-I)|(?<=-L))\\Q${path}\\E(?=[/\"'\\s;:,)\\x00]|$)")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C grep -r -l -a -P -- "${pattern}" ${dir}
+        OUTPUT_VARIABLE files RESULT_VARIABLE result OUTPUT_STRIP_TRAILING_WHITESPACE)
+    message(STATUS "grep -r -l -a -P ${pattern} ${dir}: exit ${result}")
+    if(NOT result MATCHES "^[01]$")
+        message(FATAL_ERROR "grep over ${dir} failed (${result})")
+    endif()
+    string(REPLACE "\n" ";" files "${files}")
+    list(SORT files)
+    set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
+# Fails naming every file under `prefix` that names one of the paths, each
+# as given and as the machine resolves it.
+function(oxel_expect_no_path prefix)
+    set(paths)
+    foreach(path IN LISTS ARGN)
+        file(REAL_PATH "${path}" real)
+        list(APPEND paths "${path}" "${real}")
+    endforeach()
+    list(REMOVE_DUPLICATES paths)
+    foreach(path IN LISTS paths)
+        oxel_files_naming(files ${prefix} "${path}")
+        if(files)
+            list(JOIN files "\n  " files)
+            message(FATAL_ERROR "These installed files name ${path}:\n  ${files}")
         endif()
     endforeach()
 endfunction()
@@ -398,7 +445,21 @@ elseif(STEP STREQUAL "moved")
             set(HOST_PACKAGE_DIR ${WORK}/moved/host/lib/cmake/oxel_api)
         endif()
     endif()
-    oxel_expect_no_text(${moved} ${names})
+    # The search itself must find a path where a binary or a package file
+    # holds it, and pass over a document's longer path that ends in it.
+    set(planted ${WORK}/planted)
+    file(MAKE_DIRECTORY ${planted})
+    execute_process(COMMAND printf "\\177ELF\\0%s/lib\\0" "${BUILD_DIR}" OUTPUT_FILE ${planted}/binary)
+    file(WRITE ${planted}/Targets.cmake "set_target_properties(t PROPERTIES INCLUDE \"x;${BUILD_DIR};y\")\n")
+    file(WRITE ${planted}/module.pc "Cflags: -I${BUILD_DIR}/include\n")
+    file(WRITE ${planted}/README.md "docs${BUILD_DIR}/x, ${BUILD_DIR}-old and `${BUILD_DIR}`\n")
+    oxel_files_naming(found ${planted} "${BUILD_DIR}")
+    list(TRANSFORM found REPLACE "^.*/" "")
+    if(NOT found STREQUAL "Targets.cmake;binary;module.pc")
+        message(FATAL_ERROR "The search for ${BUILD_DIR} in ${planted} found '${found}', "
+                            "not Targets.cmake, binary and module.pc")
+    endif()
+    oxel_expect_no_path(${moved} ${names})
 
     # A consumer that names no host is told the ways to name one.
     if(NOT HOST STREQUAL "stand-in")

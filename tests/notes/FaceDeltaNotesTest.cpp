@@ -21,6 +21,7 @@
 namespace {
 
 using namespace Oxel::PersistentIdExtensionData;
+using namespace Oxel::Notes;
 
 // One note as a test states it: its kind, its place, and its text or id.
 struct Seen {

@@ -21,6 +21,7 @@
 namespace {
 
 using namespace Oxel::PhantomTagExtensionData;
+using namespace Oxel::Notes;
 
 struct Seen {
     PhantomNoteKind kind;

@@ -1,7 +1,8 @@
 # One SDK archive as a host team receives it: unpacked into DESTINATION, a
 # folder of its own, it holds one top folder named after the archive with
-# the public headers, the library, the tool, the CMake package and the
-# documents, nothing of a host, and no path of the machine it was made on.
+# the SDK's README, the public headers, the library, the tool, the CMake
+# and pkg-config packages, the documents and the example consumer, nothing
+# of a host, and no path of the machine it was made on.
 # Prints its file list.
 #
 #   cmake -DARCHIVE=<file> -DDESTINATION=<new folder> -DSOURCE_DIR=<tree>
@@ -46,9 +47,13 @@ list(APPEND required
     ${package}/oxel_processor_extension_dataConfig.cmake
     ${package}/oxel_processor_extension_dataConfigVersion.cmake
     ${package}/oxel_processor_extension_dataTargets.cmake
+    lib/pkgconfig/oxel_processor_extension_data.pc
+    README.md
     ${doc}/LICENSE
     ${doc}/CHANGELOG.md
     ${doc}/README.md
+    ${doc}/example/CMakeLists.txt
+    ${doc}/example/main.cpp
 )
 if(WINDOWS)
     list(APPEND required
@@ -77,12 +82,19 @@ if(missing)
     message(FATAL_ERROR "${archive_name} lacks\n  ${missing}")
 endif()
 
-# The documents are the tree's own.
-foreach(document IN ITEMS LICENSE CHANGELOG.md README.md)
+# The documents are the tree's own; the README is the SDK's (docs/sdk/), at
+# the top and among the documents.
+foreach(pair IN ITEMS LICENSE=${doc}/LICENSE CHANGELOG.md=${doc}/CHANGELOG.md
+                      docs/sdk/README.md=${doc}/README.md docs/sdk/README.md=README.md
+                      docs/sdk/example/CMakeLists.txt=${doc}/example/CMakeLists.txt
+                      docs/sdk/example/main.cpp=${doc}/example/main.cpp)
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 document)
+    list(GET pair 1 shipped)
     file(SHA256 "${SOURCE_DIR}/${document}" expected)
-    file(SHA256 "${sdk}/${doc}/${document}" actual)
+    file(SHA256 "${sdk}/${shipped}" actual)
     if(NOT actual STREQUAL expected)
-        message(FATAL_ERROR "${archive_name}'s ${doc}/${document} is not the tree's ${document}")
+        message(FATAL_ERROR "${archive_name}'s ${shipped} is not the tree's ${document}")
     endif()
 endforeach()
 
@@ -96,7 +108,9 @@ if(host_files)
 endif()
 
 # Read as text, a binary gives up its printable runs, which is where a path
-# would be.
+# would be: standing as a path does, not as the tail of a longer one (a
+# document's tests/consumer/project does not name /project), and followed by
+# `/` or by the end of a string.
 set(found)
 foreach(file IN LISTS files)
     if(IS_SYMLINK "${sdk}/${file}")
@@ -104,7 +118,7 @@ foreach(file IN LISTS files)
     endif()
     foreach(path IN LISTS forbidden)
         string(REGEX REPLACE "([][+.*?()^$|\\\\])" "\\\\\\1" path_pattern "${path}")
-        file(STRINGS "${sdk}/${file}" lines REGEX "${path_pattern}")
+        file(STRINGS "${sdk}/${file}" lines REGEX "(^|[^A-Za-z0-9._~+-]|-I|-L)${path_pattern}([/\"' \t;:,)]|$)")
         if(lines)
             list(APPEND found "${file} names ${path}")
         endif()

@@ -3,8 +3,6 @@
 // skipped, decided by the JSON library's own SAX parser, at any depth.
 #include "payload/StrictSax.h"
 
-#include <oxel_test/IgnoringSaxHandler.h>
-
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -128,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 // The deepest nesting a parse reached.
-struct DepthCounter : oxel_test::IgnoringSaxHandler {
+struct DepthCounter : Oxel::Payload::IgnoringSaxHandler {
     std::size_t deepest = 0;
     std::size_t depth = 0;
     bool start_object(std::size_t) { return Open(); }

@@ -17,12 +17,11 @@
 namespace {
 
 using Oxel::PersistentIdExtensionData::BlockArray;
-using FaceDeltaBuffer = Oxel::PersistentIdExtensionData::BasicFaceDeltaBuffer<oxel_test::TestNote>;
+using Oxel::PersistentIdExtensionData::FaceDeltaBuffer;
 using Oxel::PersistentIdExtensionData::KeyStore;
 using oxel_test::Entries;
 using oxel_test::Filled;
 using oxel_test::FillOf;
-using oxel_test::TestNote;
 
 void AddEntry(FaceDeltaBuffer& buffer, const std::string& key, const oxel_test::SetList& sets) {
     for (const oxel_test::Set& set : sets) {
@@ -43,11 +42,11 @@ TEST(FaceDeltaBuffer, GivesTheMapItsEntriesInOrder) {
 TEST(FaceDeltaBuffer, GivesNothingAfterTheEndOfTheReading) {
     FaceDeltaBuffer buffer;
     AddEntry(buffer, "kept", {{1}});
-    buffer.Depart(TestNote{7});
+    buffer.Depart();
     buffer.Stop();
-    buffer.Depart(TestNote{8});
+    buffer.Depart();
     AddEntry(buffer, "dropped", {{2}});
-    EXPECT_EQ(FillOf(buffer), (Filled{{{"kept", {{1}}}}, {7}}));
+    EXPECT_EQ(FillOf(buffer), (Filled{{{"kept", {{1}}}}, {3}}));
 }
 
 // Each departure comes between the host calls it was stored between: seen
@@ -55,25 +54,27 @@ TEST(FaceDeltaBuffer, GivesNothingAfterTheEndOfTheReading) {
 // they stood when the departure was met.
 TEST(FaceDeltaBuffer, CallsEachDepartureAtItsPlace) {
     FaceDeltaBuffer buffer;
-    buffer.Depart(TestNote{0});  // before anything
+    buffer.Depart();  // before anything
     buffer.AddId(1);
-    buffer.Depart(TestNote{1});  // between two identifiers of one set
+    buffer.Depart();  // between two identifiers of one set
     buffer.AddId(2);
     buffer.CloseSet();
-    buffer.Depart(TestNote{2});  // after the set, before the entry is stored
+    buffer.Depart();  // after the set, before the entry is stored
     buffer.CloseEntry("a", 1);
-    buffer.Depart(TestNote{3});  // between entries
+    buffer.Depart();  // between entries
     buffer.CloseSet();
     buffer.CloseEntry("b", 1);
-    buffer.Depart(TestNote{4});  // at the end
+    buffer.Depart();  // at the end
 
     Oxel::StandIn::DisarmAll();
     Oxel::EditableDataIdToPersistentIdMap map;
     std::vector<std::size_t> entriesAt;
-    buffer.Fill(map, [&](TestNote note) {
-        EXPECT_EQ(note.value, entriesAt.size());
+    std::vector<std::uint64_t> places;
+    buffer.Fill(map, [&](std::uint64_t place) {
+        places.push_back(place);
         entriesAt.push_back(map.Size());
     });
+    EXPECT_EQ(places, (std::vector<std::uint64_t>{0, 1, 3, 4, 6}));
     EXPECT_EQ(entriesAt, (std::vector<std::size_t>{0, 0, 0, 1, 2}));
 
     // The second departure comes after the first Add and before the second:
@@ -81,29 +82,30 @@ TEST(FaceDeltaBuffer, CallsEachDepartureAtItsPlace) {
     Oxel::EditableDataIdToPersistentIdMap failing;
     std::size_t departures = 0;
     Oxel::StandIn::FailOnCall(Oxel::StandIn::Operation::kSetAdd, 2);
-    EXPECT_THROW(buffer.Fill(failing, [&](TestNote /*note*/) { ++departures; }), Oxel::StandIn::HostFault);
+    EXPECT_THROW(buffer.Fill(failing, [&](std::uint64_t /*place*/) { ++departures; }), Oxel::StandIn::HostFault);
     Oxel::StandIn::DisarmAll();
     EXPECT_EQ(departures, 2u);
 }
 
 // Three members, "c", "a" and "b" in text order, each with an entry and a
 // departure of its own: put into the order a, c with b dropped, the map
-// receives a's entry and departure first, then c's, and nothing of b.
+// receives a's entry, then a's departure and c's (at one place, after a's
+// entry), then c's entry, and nothing of b.
 TEST(FaceDeltaBuffer, ReordersMembersWithTheirDepartures) {
     FaceDeltaBuffer buffer;
     AddEntry(buffer, "before", {{0}});
     std::vector<FaceDeltaBuffer::Mark> starts;
     starts.push_back(buffer.Here());
-    buffer.Depart(TestNote{30});
+    buffer.Depart();
     AddEntry(buffer, "c", {{3}, {33}});
     starts.push_back(buffer.Here());
     AddEntry(buffer, "a", {{1, 11}});
-    buffer.Depart(TestNote{10});
+    buffer.Depart();
     starts.push_back(buffer.Here());
-    buffer.Depart(TestNote{20});
+    buffer.Depart();
     buffer.Stop();
     buffer.Reorder(starts, {1, 0});
-    EXPECT_EQ(FillOf(buffer), (Filled{{{"before", {{0}}}, {"a", {{1, 11}}}, {"c", {{3}, {33}}}}, {10, 30}}));
+    EXPECT_EQ(FillOf(buffer), (Filled{{{"before", {{0}}}, {"a", {{1, 11}}}, {"c", {{3}, {33}}}}, {7, 7}}));
 }
 
 // A place where the reading ends is reordered like any member: put first,
@@ -114,25 +116,37 @@ TEST(FaceDeltaBuffer, ReordersThePlaceWhereTheReadingEnds) {
     starts.push_back(buffer.Here());
     AddEntry(buffer, "a", {{1}});
     starts.push_back(buffer.Here());
-    buffer.Depart(TestNote{5});
+    buffer.Depart();
     buffer.Stop();
     buffer.Reorder(starts, {1, 0});
-    EXPECT_EQ(FillOf(buffer), (Filled{{}, {5}}));
+    EXPECT_EQ(FillOf(buffer), (Filled{{}, {0}}));
+}
+
+std::vector<int> ValuesOf(const BlockArray<int, 3>& values) {
+    std::vector<int> copied;
+    values.CopyOut(0, copied);
+    return copied;
+}
+std::vector<int> Counting(std::size_t count) {
+    std::vector<int> values;
+    for (std::size_t i = 0; i < count; ++i) values.push_back(static_cast<int>(i));
+    return values;
 }
 
 TEST(BlockArray, KeepsItsValuesAcrossBlocksAndTruncation) {
     BlockArray<int, 3> values;  // blocks of eight
     for (int i = 0; i < 20; ++i) values.PushBack(i);
     ASSERT_EQ(values.Size(), 20u);
-    for (std::size_t i = 0; i < 20; ++i) ASSERT_EQ(values[i], static_cast<int>(i));
+    EXPECT_EQ(ValuesOf(values), Counting(20));
     for (const std::size_t size : {std::size_t{17}, std::size_t{16}, std::size_t{8}, std::size_t{3}, std::size_t{0}}) {
         SCOPED_TRACE(size);
         values.Truncate(size);
         EXPECT_EQ(values.Size(), size);
         values.PushBack(-1);
         EXPECT_EQ(values.Size(), size + 1);
-        EXPECT_EQ(values[size], -1);
-        for (std::size_t i = 0; i < size; ++i) ASSERT_EQ(values[i], static_cast<int>(i));
+        std::vector<int> expected = Counting(size);
+        expected.push_back(-1);
+        EXPECT_EQ(ValuesOf(values), expected);
         values.Truncate(size);
     }
     std::vector<int> copied;

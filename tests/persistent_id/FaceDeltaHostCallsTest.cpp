@@ -1,9 +1,11 @@
 // The host's calls of one read and one write: how often each operation is
-// called, and where among them the reader consults the assertion switch.
+// called, where among them the reader consults the assertion switch, and
+// the order of all of them.
 // (What a failing host call does to the caller is the reliability
 // programs' host-fault sweep.)
 #include "FaceDeltaRecords.h"
 
+#include <oxel_test/HostCallTrace.h>
 #include <oxel_test/StandInFaults.h>
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
@@ -169,5 +171,97 @@ INSTANTIATE_TEST_SUITE_P(
         DepartureOrderCase{"RepeatedNamesKeepTheLast",
                            R"([{"k":[["dropped",1]],"k":[[2,"kept"]]},{"m":{"x":["dropped"],"x":[3,"kept"]}}])"}),
     [](const testing::TestParamInfo<DepartureOrderCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Which host operations one write and one read call, and in which order,
+// call by call. The writer walks the map by index while the index is below
+// the map's Size(), asked again after every entry (the two calls before
+// the walk size the text); it takes each set list's Size() once and walks
+// it by At(), and asks each set IsEmpty() before it asks its Size(). It
+// makes the data text (String=) once the walk is over, then stamps the
+// record with the type identifier before the data text. The reader takes the
+// record's text once, then, per entry, assigns the key, adds each
+// identifier to one set, adds the set to one set list and clears it, and
+// stores the set list with Set() and clears it. The assertion switch comes
+// at each departure's place among those calls.
+struct WriterTraceCase {
+    const char* name;
+    Entries entries;
+    const char* calls;
+};
+
+std::ostream& operator<<(std::ostream& out, const WriterTraceCase& row) { return out << row.name; }
+
+class FaceDeltaWriterTrace : public testing::TestWithParam<WriterTraceCase> {};
+
+TEST_P(FaceDeltaWriterTrace, CallsTheHostInTheWritersOrder) {
+    const WriterTraceCase& row = GetParam();
+    FaceDelta delta(oxel_test::ToHost(row.entries));
+    EXPECT_EQ(oxel_test::HostCallsOf([&delta] { static_cast<void>(delta.AsExtensionDataContent()); }),
+              oxel_test::HostCalls(row.calls));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, FaceDeltaWriterTrace,
+    testing::Values(
+        WriterTraceCase{
+            "EmptyMap", {}, "Record() Map.Size Map.Size  Map.Size  String= Record.SetTypeId Record.SetData"},
+        WriterTraceCase{"EntryWithoutSets",
+                        {{"a", {}}},
+                        "Record() Map.Size Map.Size "
+                        "Map.Size Map.KeyAt Map.Get List.Size "
+                        "Map.Size String= Record.SetTypeId Record.SetData"},
+        WriterTraceCase{"EntryWithAnEmptySet",
+                        {{"a", {{}}}},
+                        "Record() Map.Size Map.Size "
+                        "Map.Size Map.KeyAt Map.Get List.Size List.At Set.IsEmpty "
+                        "Map.Size String= Record.SetTypeId Record.SetData"},
+        WriterTraceCase{"TwoEntries",
+                        {{"a", {{1, 2}}}, {"b", {{}, {3}}}},
+                        "Record() Map.Size Map.Size "
+                        "Map.Size Map.KeyAt Map.Get List.Size List.At Set.IsEmpty Set.Size Set.At Set.At "
+                        "Map.Size Map.KeyAt Map.Get List.Size List.At Set.IsEmpty List.At Set.IsEmpty Set.Size Set.At "
+                        "Map.Size String= Record.SetTypeId Record.SetData"}),
+    [](const testing::TestParamInfo<WriterTraceCase>& info) { return std::string(info.param.name); });
+
+struct ReaderTraceCase {
+    const char* name;
+    std::string text;
+    const char* calls;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReaderTraceCase& row) { return out << row.name; }
+
+class FaceDeltaReaderTrace : public testing::TestWithParam<ReaderTraceCase> {};
+
+TEST_P(FaceDeltaReaderTrace, CallsTheHostInTheReadersOrder) {
+    const ReaderTraceCase& row = GetParam();
+    const Oxel::ExtensionDataContent record = oxel_test::Record(row.text);
+    EXPECT_EQ(oxel_test::HostCallsOf([&record] { const FaceDelta delta(record); }), oxel_test::HostCalls(row.calls));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FaceDeltaReaderTrace,
+    testing::Values(
+        // The writer's texts of the writer's maps above.
+        ReaderTraceCase{"EmptyMap", "null", "Map() Record.Data"},
+        ReaderTraceCase{"EntryWithoutSets", R"([{"a":[]}])", "Map() Record.Data  String= Map.Set List.Clear"},
+        ReaderTraceCase{"EntryWithAnEmptySet", R"([{"a":[[]]}])",
+                        "Map() Record.Data  String= List.Add Set.Clear Map.Set List.Clear"},
+        ReaderTraceCase{"TwoEntries", R"([{"a":[[1,2]]},{"b":[[],[3]]}])",
+                        "Map() Record.Data "
+                        "String= Set.Add Set.Add List.Add Set.Clear Map.Set List.Clear "
+                        "String= List.Add Set.Clear Set.Add List.Add Set.Clear Map.Set List.Clear"},
+        // Departures: a text that is no JSON; a skipped element, a skipped
+        // identifier, and an element that ends the reading.
+        ReaderTraceCase{"NoJson", "[{", "Map() Record.Data Assert"},
+        ReaderTraceCase{"Departures", R"([[1],{"a":[[1,"x"]]},7,{"b":[[2]]}])",
+                        "Map() Record.Data Assert "
+                        "String= Set.Add Assert List.Add Set.Clear Map.Set List.Clear "
+                        "Assert"}),
+    [](const testing::TestParamInfo<ReaderTraceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

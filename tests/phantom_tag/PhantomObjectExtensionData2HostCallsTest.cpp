@@ -1,8 +1,11 @@
-// The host's calls of one read: the record's data text is taken once.
+// The host's calls of one read and one write: the record's data text is
+// taken once, and a written record is stamped with its type identifier
+// before its data text.
 // (What a failing host call does to the caller is the reliability
 // programs' host-fault sweep.)
 #include <oxel/PhantomTagExtensionData.h>
 
+#include <oxel_test/HostCallTrace.h>
 #include <oxel_test/HostValues.h>
 #include <oxel_test/StandInFaults.h>
 
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -47,5 +51,41 @@ TEST_F(PhantomObjectExtensionData2HostCalls, ReaderTakesDataTextOnce) {
     // Had the reader asked twice, the second call would have thrown inside it.
     ExpectHostFault([&record] { static_cast<void>(record.Data()); }, Operation::kData);
 }
+
+// The calls in order, for the writer of either flag and for the reader of
+// a text that holds a flag and of one that does not.
+struct PhantomTraceCase {
+    const char* name;
+    bool writing;
+    bool flag;
+    const char* text;
+    const char* calls;
+};
+
+void PrintTo(const PhantomTraceCase& row, std::ostream* out) { *out << row.name; }
+
+class PhantomObjectExtensionData2Trace : public ::testing::TestWithParam<PhantomTraceCase> {};
+
+TEST_P(PhantomObjectExtensionData2Trace, CallsTheHostInOrder) {
+    const PhantomTraceCase& row = GetParam();
+    const Oxel::ExtensionDataContent record = oxel_test::Record(row.text);
+    PhantomObjectExtensionData2 object(row.flag);
+    const std::string calls = oxel_test::HostCallsOf([&] {
+        if (row.writing) {
+            static_cast<void>(object.AsExtensionDataContent());
+        } else {
+            const PhantomObjectExtensionData2 read(record);
+        }
+    });
+    EXPECT_EQ(calls, oxel_test::HostCalls(row.calls));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, PhantomObjectExtensionData2Trace,
+    ::testing::Values(PhantomTraceCase{"WriterOfTrue", true, true, "", "Record() Record.SetTypeId Record.SetData"},
+                      PhantomTraceCase{"WriterOfFalse", true, false, "", "Record() Record.SetTypeId Record.SetData"},
+                      PhantomTraceCase{"ReaderOfAFlag", false, false, R"({"m_bPhantom":true})", "Record.Data"},
+                      PhantomTraceCase{"ReaderOfNoFlag", false, false, R"({"m_bPhantom":1})", "Record.Data Assert"}),
+    [](const ::testing::TestParamInfo<PhantomTraceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -85,6 +85,8 @@ const HostileShape kShapes[] = {
     {"ScalarSetLists", [](std::size_t n) { return Array("[", ",{\"a\":true}", n, "]"); }, 6000},
     // Values the walk reads without a departure.
     {"NumbersAlone", [](std::size_t n) { return Array("[{\"a\":[", ",7,null", n, "]}]"); }, 10000},
+    // Null where a set belongs: an empty set each.
+    {"NullSets", [](std::size_t n) { return Array("[{\"a\":[", ",null", n, "]}]"); }, 16000},
     {"WrappedAndTruncatedIdentifiers",
      [](std::size_t n) { return Array("[{\"a\":[[", ",4294967296,2.5e1", n, "]]}]"); }, 4000},
     {"ManyEntries", [](std::size_t n) { return Array("[", ",{\"a\":[[1]]}", n, "]"); }, 6000},

@@ -9,7 +9,8 @@
 # -DNO_JSON_DIR=ON names no nlohmann json package to it, and DEPS_DIR
 # stands in for our tree's .deps/ (OXEL_DEPS_DIR), so that an empty folder
 # shows a build without it. With -DEXPECT_CONFIGURE_ERROR=<text> the
-# configure step must fail saying that text, and nothing is built.
+# configure step must fail saying that text, and nothing is built; with
+# -DEXPECT_BUILD_ERROR=<text> building our library must fail saying it.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable IN ITEMS SOURCE BUILD OXEL_SOURCE_DIR GENERATOR)
@@ -54,13 +55,24 @@ execute_process(
             ${extra_args}
     ${fatal}
 )
-if(DEFINED EXPECT_CONFIGURE_ERROR)
-    message(STATUS "The configure step exited ${result} and said:\n${errors}")
-    string(REGEX REPLACE "[ \n]+" " " said "${errors}")
-    string(FIND "${said}" "${EXPECT_CONFIGURE_ERROR}" at)
+# expect_failure(<step> <expected> <result> <output>): the step must have
+# failed, saying `expected` (the output's white space counts as one space).
+function(expect_failure step expected result output)
+    message(STATUS "The ${step} exited ${result} and said:\n${output}")
+    string(REGEX REPLACE "[ \n]+" " " said "${output}")
+    string(FIND "${said}" "${expected}" at)
     if(result EQUAL 0 OR at EQUAL -1)
-        message(FATAL_ERROR "The configure step exited ${result} without saying\n${EXPECT_CONFIGURE_ERROR}")
+        message(FATAL_ERROR "The ${step} exited ${result} without saying\n${expected}")
     endif()
+endfunction()
+if(DEFINED EXPECT_CONFIGURE_ERROR)
+    expect_failure("configure step" "${EXPECT_CONFIGURE_ERROR}" "${result}" "${errors}")
+    return()
+endif()
+if(DEFINED EXPECT_BUILD_ERROR)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --config ${CONFIG} --target oxel_processor_extension_data
+        OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
+    expect_failure("library's build" "${EXPECT_BUILD_ERROR}" "${result}" "${output}${errors}")
     return()
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --config ${CONFIG} COMMAND_ERROR_IS_FATAL ANY)

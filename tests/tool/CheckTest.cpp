@@ -11,6 +11,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -184,6 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "/1/k/0/0: 4294967297 does not fit an int: read as 1\n"
                   "/1/k/0/1: 1e10 does not fit an int: read as -2147483648\n"
                   "/1/k/0/2: 2.0 is not written as an integer: read as 2\n2 entries read, 4 departures\n"},
+        // The least int, held as a floating-point number: it fits.
+        CheckCase{"LeastIntWithAFraction", R"([{"a":[[-2147483648.0]]}])",
+                  "/0/a/0/0: -2147483648.0 is not written as an integer: read as -2147483648\n1 entry read, 1 "
+                  "departure\n"},
         CheckCase{"IntegersBeyondIntOfEitherSign", R"([{"k":[[18446744073709551615,-2147483649]]}])",
                   "/0/k/0/0: 18446744073709551615 does not fit an int: read as -1\n"
                   "/0/k/0/1: -2147483649 does not fit an int: read as 2147483647\n1 entry read, 2 departures\n"}),
@@ -212,6 +217,117 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NestedMembersPassedOverWhole", R"({"a":{"b":1},"m_bPhantom":true})",
                   "/a: a member the reader does not read: passed over\nflag read: true, 1 departure\n"}),
     RowName);
+
+// --summary and --max-places: what check prints of a text in short, and
+// its exit status, which they do not change.
+struct ShortCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string text;
+    Outcome expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShortCase& row) { return out << row.name; }
+
+class CheckInShort : public testing::TestWithParam<ShortCase> {};
+
+TEST_P(CheckInShort, PrintsWhatItIsAskedFor) {
+    EXPECT_EQ(Invoke(GetParam().args, GetParam().text), GetParam().expected);
+}
+
+std::string ShortRowName(const testing::TestParamInfo<ShortCase>& info) { return info.param.name; }
+
+// Places of four kinds, two of them twice, and a key given again.
+const std::string kManyKinds = R"([{"a":[[1,"s",true,2.5,3.5]]},[],[],{"a":[]},7])";
+const std::string kManyKindsLines =
+    "* /0/a/0/1: a string where an identifier belongs: skipped\n"
+    "* /0/a/0/2: a boolean where an identifier belongs: skipped\n"
+    "/0/a/0/3: 2.5 is not an integer: read as 2\n"
+    "/0/a/0/4: 3.5 is not an integer: read as 3\n"
+    "* /1: an array where an entry belongs: skipped\n"
+    "* /2: an array where an entry belongs: skipped\n"
+    "/3: the key \"a\" was given before, at /0: the map is given it twice\n"
+    "* /4: a number where an entry belongs: reading ends here, nothing after it is read\n";
+const std::string kManyKindsEnd =
+    "the host map keeps one entry per key: 1 entry given again is merged\n1 entry read, 8 departures\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CheckInShort,
+    testing::Values(
+        ShortCase{"SummaryCountsByKindInTheOrderTheyCome",
+                  {"check", "--summary", "face-delta"},
+                  kManyKinds,
+                  {3,
+                   "1: * a string where an identifier belongs: skipped\n"
+                   "1: * a boolean where an identifier belongs: skipped\n"
+                   "2: a number not written as an integer: read truncated toward zero, beyond an int as "
+                   "-2147483648\n"
+                   "2: * an array where an entry belongs: skipped\n"
+                   "1: a key given before: the map is given it again\n"
+                   "1: * a number where an entry belongs: reading ends here, nothing after it is read\n"
+                   "1 entry read, 8 departures\n",
+                   ""}},
+        ShortCase{"SummaryOfTheWritersOwnForm",
+                  {"check", "face-delta", "--summary"},
+                  R"([{"a":[[1]]}])",
+                  {0, "1 entry read, no departures: exactly the writer's own form\n", ""}},
+        ShortCase{"SummaryOfAFormThatAloneDeparts",
+                  {"check", "--summary", "face-delta"},
+                  "[ ]",
+                  {3, "0 entries read, no departures but its form\n", ""}},
+        ShortCase{"SummaryOfTextThatIsNoJson",
+                  {"check", "--summary", "face-delta"},
+                  std::string("x\0", 2),
+                  {3,
+                   "1: the text ends at a NUL byte: the rest is not read\n"
+                   "1: * text is no JSON: nothing is read\n0 entries read, 2 departures\n",
+                   ""}},
+        ShortCase{"SummaryOfAPhantomText",
+                  {"check", "--summary", "phantom"},
+                  R"({"a":1,"b":{"c":2},"m_bPhantom":1})",
+                  {3,
+                   "2: a member the reader does not read: passed over\n"
+                   "1: * a number where the flag belongs: the flag reads false\nflag read: false, 3 departures\n",
+                   ""}},
+        ShortCase{"SummaryOfEachFile",
+                  {"check", "--summary", "face-delta", "@samples/face-delta.json", "-"},
+                  "[[]]",
+                  {3,
+                   tool_test::WithFolders("@samples/face-delta.json:\n") +
+                       "4 entries read, no departures: exactly the writer's own form\nstandard input:\n"
+                       "1: * an array where an entry belongs: skipped\n0 entries read, 1 departure\n",
+                   ""}},
+        ShortCase{"NoPlaces", {"check", "--max-places", "0", "face-delta"}, kManyKinds, {3, kManyKindsEnd, ""}},
+        ShortCase{"TheFirstPlace",
+                  {"check", "--max-places=1", "face-delta"},
+                  kManyKinds,
+                  {3, kManyKindsLines.substr(0, kManyKindsLines.find('\n') + 1) + kManyKindsEnd, ""}},
+        ShortCase{"MorePlacesThanThereAre",
+                  {"check", "face-delta", "--max-places", "9"},
+                  kManyKinds,
+                  {3, kManyKindsLines + kManyKindsEnd, ""}},
+        ShortCase{"ExactlyThePlacesThereAre",
+                  {"check", "face-delta", "--max-places", "8"},
+                  kManyKinds,
+                  {3, kManyKindsLines + kManyKindsEnd, ""}},
+        ShortCase{"NoPlacesOfAFormThatAloneDeparts",
+                  {"check", "--max-places", "0", "face-delta"},
+                  "[ ]",
+                  {3,
+                   "only the form departs from the writer's: whitespace, [] for the empty map, which the writer "
+                   "writes as null; read --json prints the writer's own\n0 entries read, no departures but its "
+                   "form\n",
+                   ""}},
+        ShortCase{"PlacesCountedForEachFile",
+                  {"check", "--max-places", "1", "phantom", "-", "@samples/phantom.json"},
+                  R"({"a":1,"b":2})",
+                  {3,
+                   "standard input:\n/a: a member the reader does not read: passed over\n"
+                   "flag read: false, 3 departures\n" +
+                       tool_test::WithFolders("@samples/phantom.json:\n") +
+                       "flag read: true, no departures: exactly the writer's own form\n",
+                   ""}}),
+    ShortRowName);
 
 TEST(Check, PassesTheSamplesAndTheWritersOutputWithNoDeparture) {
     EXPECT_EQ(Invoke({"check", "face-delta", "@samples/face-delta.json"}),

@@ -5,6 +5,8 @@
 #                  prints the same entries again.
 #   -DSTEP=folder-as-input  check with a folder as standard input exits 1
 #                  and says why, instead of reading an empty text.
+#   -DSTEP=full-output  read with its output on a full device exits 1 and
+#                  gives the system's reason.
 #
 # EMULATOR runs the tool of a cross build, its words separated by |. With
 # CRLF_OUTPUT (a Windows program, whose standard output is a text stream)
@@ -33,6 +35,14 @@ elseif(STEP STREQUAL "folder-as-input")
     if(NOT result STREQUAL "1" OR NOT output STREQUAL "" OR
        NOT errors MATCHES "^oxel-extension-data: cannot read standard input: [^\n]+\n$")
         message(FATAL_ERROR "The tool exited with ${result}, printed\n${output}\nand on standard error\n${errors}")
+    endif()
+    return()
+elseif(STEP STREQUAL "full-output")
+    execute_process(COMMAND ${emulator} ${TOOL} read face-delta ${sample} OUTPUT_FILE /dev/full
+        ERROR_VARIABLE errors RESULT_VARIABLE result)
+    if(NOT result STREQUAL "1" OR
+       NOT errors STREQUAL "oxel-extension-data: cannot write the output: No space left on device\n")
+        message(FATAL_ERROR "The tool exited with ${result} and printed on standard error\n${errors}")
     endif()
     return()
 else()

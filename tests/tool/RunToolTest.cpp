@@ -1,13 +1,16 @@
 // oxel-extension-data's commands, options and errors, each row run through
 // the tool's entry function: what it prints on standard output and
 // standard error, and its exit status.
+#include "OutputText.h"
 #include "ToolRun.h"
+#include "version/LibraryVersionText.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,7 +81,44 @@ INSTANTIATE_TEST_SUITE_P(
                  {"read", "face-delta"},
                  R"([{"a":[[1]]},7,{"b":[]}])",
                  {0, "\"a\" [1]\n", ""}},
-        ToolCase{"NothingForTextThatIsNoJson", {"read", "face-delta"}, "not json", {0, "", ""}},
+        // Told apart from a map without entries only on standard error.
+        ToolCase{"NothingForTextThatIsNoJson",
+                 {"read", "face-delta"},
+                 "not json",
+                 {0, "",
+                  "oxel-extension-data: standard input: text is no JSON: [json.exception.parse_error.101] parse "
+                  "error at line 1, column 2: syntax error while parsing value - invalid literal; last read: 'no' "
+                  "(byte 2): nothing is read\n"}},
+        ToolCase{"NullForTextThatIsNoJson",
+                 {"read", "--json", "face-delta"},
+                 "",
+                 {0, "null\n",
+                  "oxel-extension-data: standard input: text is no JSON: [json.exception.parse_error.101] parse "
+                  "error at line 1, column 1: syntax error while parsing value - unexpected end of input; expected "
+                  "'[', '{', or a literal (byte 1): nothing is read\n"}},
+        ToolCase{"FalseForTextThatIsNoJson",
+                 {"read", "phantom"},
+                 "{",
+                 {0, "false\n",
+                  "oxel-extension-data: standard input: text is no JSON: [json.exception.parse_error.101] parse "
+                  "error at line 1, column 2: syntax error while parsing object key - unexpected end of input; "
+                  "expected string literal (byte 2): the flag reads false\n"}},
+        // The NUL's line, then why what is left of the text is no JSON.
+        ToolCase{"NoJsonBeforeANulByte",
+                 {"read", "face-delta"},
+                 std::string("[\0]", 3),
+                 {0, "",
+                  "oxel-extension-data: standard input: byte 2: the text ends at a NUL byte: the rest is not read\n"
+                  "oxel-extension-data: standard input: text is no JSON: [json.exception.parse_error.101] parse "
+                  "error at line 1, column 2: syntax error while parsing value - unexpected end of input; expected "
+                  "'[', '{', or a literal (byte 2): nothing is read\n"}},
+        ToolCase{"NoJsonNamesTheFile",
+                 {"read", "phantom", "@samples/phantom.json", "@data/bad-printed-form.txt"},
+                 "",
+                 {0, "@samples/phantom.json:\ntrue\n@data/bad-printed-form.txt:\nfalse\n",
+                  "oxel-extension-data: @data/bad-printed-form.txt: text is no JSON: "
+                  "[json.exception.parse_error.101] parse error at line 1, column 6: syntax error while parsing "
+                  "value - unexpected '['; expected end of input (byte 6): the flag reads false\n"}},
         ToolCase{"PhantomSample", {"read", "phantom", "@samples/phantom.json"}, "", {0, "true\n", ""}},
         ToolCase{"FalseForAFlagThatIsNoBoolean", {"read", "phantom"}, R"({"m_bPhantom":1})", {0, "false\n", ""}},
         ToolCase{"JsonGivesTheWritersForm",
@@ -143,16 +184,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "C5CF904D-D9EE-4B17-9FFD-189E196C0945 published "
                   "FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId()\n",
                   ""}},
-        ToolCase{
-            "Version",
-            {"--version"},
-            "",
-            {0,
-             std::string("oxel-extension-data 1.0.0\ncarries the library's code of oxel_processor_extension_data 1.0.0 "
-                         "(its figures are this copy's, not an installed library's)\nnlohmann json ") +
-                 std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." + std::to_string(NLOHMANN_JSON_VERSION_MINOR) + "." +
-                 std::to_string(NLOHMANN_JSON_VERSION_PATCH) + "\n",
-             ""}},
+        ToolCase{"Version",
+                 {"--version"},
+                 "",
+                 {0,
+                  // The library's text names the build (the release, and the commit of a later one), which
+                  // the tests of the binaries' version text check against the build's own.
+                  std::string("oxel-extension-data 1.0.0\nlibrary: ") +
+                      Oxel::Version::LibraryVersionText() +
+                      " (built into this program; an installed library may be another version)\nnlohmann json " +
+                      std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." + std::to_string(NLOHMANN_JSON_VERSION_MINOR) +
+                      "." + std::to_string(NLOHMANN_JSON_VERSION_PATCH) + "\n",
+                  ""}},
         ToolCase{"OptionsEndAtDoubleDash",
                  {"read", "phantom", "--", "--json"},
                  "",
@@ -217,6 +260,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {"write", "face-delta", "a.txt", "b.txt"},
                  "",
                  {2, "", "oxel-extension-data: write face-delta: unexpected argument 'b.txt'\n" + kUsageHint}},
+        ToolCase{"SummaryWithAnotherCommand",
+                 {"read", "--summary", "face-delta"},
+                 "",
+                 {2, "", "oxel-extension-data: --summary goes with check only\n" + kUsageHint}},
+        ToolCase{"MaxPlacesWithAnotherCommand",
+                 {"write", "face-delta", "--max-places=1"},
+                 "",
+                 {2, "", "oxel-extension-data: --max-places goes with check only\n" + kUsageHint}},
+        ToolCase{"MaxPlacesWithoutACount",
+                 {"check", "face-delta", "--max-places"},
+                 "",
+                 {2, "", "oxel-extension-data: --max-places: expected a count of places\n" + kUsageHint}},
+        ToolCase{
+            "MaxPlacesOfANegativeCount",
+            {"check", "--max-places", "-1", "face-delta"},
+            "",
+            {2, "",
+             "oxel-extension-data: --max-places: expected a count of places (0 or more), not '-1'\n" + kUsageHint}},
+        ToolCase{
+            "MaxPlacesOfNoNumber",
+            {"check", "--max-places=2x", "face-delta"},
+            "",
+            {2, "",
+             "oxel-extension-data: --max-places: expected a count of places (0 or more), not '2x'\n" + kUsageHint}},
         ToolCase{"JsonWithAnotherCommand",
                  {"write", "--json", "phantom", "true"},
                  "",
@@ -306,14 +373,58 @@ TEST(Tool, EveryMessageNamesTheFileAndTheSystemsReason) {
     removeFolder();
 }
 
+// Output that cannot be written ends in the message that gives the
+// system's reason, whatever command printed it, and however much it
+// printed before the write that failed.
+TEST(Tool, OutputThatCannotBeWrittenGivesTheSystemsReason) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that is always full";
+    // More lines than the C runtime's buffer holds.
+    std::string manyPlaces = "[[]";
+    for (int place = 1; place < 5000; ++place) manyPlaces += ",[]";
+    manyPlaces += "]";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> runs{
+        {{"type-ids"}, ""},
+        {{"--help"}, ""},
+        {{"read", "face-delta", "@samples/face-delta.json"}, ""},
+        {{"read", "--json", "face-delta"}, "[{\"a\":[[1]]}]"},
+        {{"check", "face-delta"}, manyPlaces},
+        {{"check", "--summary", "face-delta"}, manyPlaces},
+        {{"write", "phantom", "true"}, ""}};
+    for (const auto& [args, input] : runs) {
+        SCOPED_TRACE(args[0]);
+        std::vector<std::string> withFolders = args;
+        for (std::string& arg : withFolders) arg = tool_test::WithFolders(arg);
+        std::FILE* const full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        oxel_tool::OutputBuffer buffer(full);
+        std::ostream out(&buffer);
+        std::istringstream in(input);
+        std::ostringstream err;
+        EXPECT_EQ(oxel_tool::RunTool(withFolders, in, out, err), 1);
+        EXPECT_EQ(err.str(), "oxel-extension-data: cannot write the output: " + Reason(ENOSPC) + "\n");
+        std::fclose(full);
+    }
+}
+
+// A stream that keeps no reason of its own fails as an input/output error.
+TEST(Tool, OutputOfAnotherKindThatFailsIsAnInputOutputError) {
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    std::istringstream in;
+    std::ostringstream err;
+    EXPECT_EQ(oxel_tool::RunTool({"type-ids"}, in, out, err), 1);
+    EXPECT_EQ(err.str(), "oxel-extension-data: cannot write the output: " + Reason(EIO) + "\n");
+}
+
 TEST(Tool, HelpDescribesEveryCommandAndTheEmptyMap) {
     const Outcome help = Invoke({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Usage: oxel-extension-data [option...] <command>", 0), 0u);
-    for (const char* mentioned : {"read phantom", "read face-delta", "check phantom|face-delta", "write phantom",
-                                  "write face-delta", "type-ids", "--json", "--version", "its data\ntext is null",
-                                  "A line that starts\nwith \"* \"", "Byte positions\ncount from 1", "\\xHH"}) {
+    for (const char* mentioned :
+         {"read phantom", "read face-delta", "check phantom|face-delta", "write phantom", "write face-delta",
+          "type-ids", "--json", "--summary", "--max-places N", "--version", "its data\ntext is null", "no JSON at all",
+          "A line that starts\nwith \"* \"", "Byte positions\ncount from 1", "\\xHH"}) {
         EXPECT_NE(help.out.find(mentioned), std::string::npos) << mentioned;
     }
     EXPECT_EQ(Invoke({"read", "-h", "phantom"}).out, help.out);

@@ -1,9 +1,11 @@
 # Checks the DLL's version resource, as Windows shows it in the file's
-# properties: the fixed part's file and product versions, and the texts
-# FileVersion, ProductVersion, ProductName, OriginalFilename and
-# LegalCopyright with their values.
+# properties: the fixed part's file and product versions (the release's
+# numbers, VERSION), and the texts FileVersion and ProductVersion (the
+# build's text, VERSION_TEXT, e.g. 1.0.0+12.g20db1de; VERSION when not
+# given), ProductName, OriginalFilename and LegalCopyright with their values.
 #
-#   cmake -DSTRINGS=strings -DDLL=... -DVERSION=1.0.0 -DCOPYRIGHT="Copyright (c) ..." -P CheckVersionInfo.cmake
+#   cmake -DSTRINGS=strings -DDLL=... -DVERSION=1.0.0 [-DVERSION_TEXT=1.0.0+12.g20db1de]
+#         -DCOPYRIGHT="Copyright (c) ..." -P CheckVersionInfo.cmake
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable IN ITEMS STRINGS DLL VERSION COPYRIGHT)
@@ -12,14 +14,18 @@ foreach(variable IN ITEMS STRINGS DLL VERSION COPYRIGHT)
     endif()
 endforeach()
 
+if(NOT DEFINED VERSION_TEXT)
+    set(VERSION_TEXT ${VERSION})
+endif()
+
 # The resource's texts are UTF-16LE, each key followed by its value, one
 # per line of binutils' strings.
 execute_process(COMMAND ${STRINGS} -e l ${DLL} OUTPUT_VARIABLE texts COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE ";" "," texts "${texts}")
 string(REPLACE "\n" ";" texts "${texts}")
 set(expected
-    "FileVersion=${VERSION}"
-    "ProductVersion=${VERSION}"
+    "FileVersion=${VERSION_TEXT}"
+    "ProductVersion=${VERSION_TEXT}"
     "ProductName=oxel_processor_extension_data"
     "OriginalFilename=oxel_processor_extension_data.dll"
     "LegalCopyright=${COPYRIGHT}"

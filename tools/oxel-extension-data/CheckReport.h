@@ -13,6 +13,11 @@ struct CheckLine {
     // Whether the library's reader consults the host's assertion switch
     // at this place.
     bool consultsAssertionSwitch;
+    // Whether the line tells a place: a departure.
+    bool place = false;
+    // For a departure told by kind, the kind of departure it is, in words
+    // shared by all departures of that kind (its text is then empty).
+    std::string kind;
 };
 
 // A line as check prints it, without its line end: "* " before those that
@@ -36,5 +41,8 @@ struct CheckOutcome {
 // std::bad_alloc, and what `told` throws.
 CheckOutcome CheckFaceDeltaText(const std::string& bytes, const CheckLines& told);
 CheckOutcome CheckPhantomText(const std::string& bytes, const CheckLines& told);
+// The same, each departure told by its kind instead of its text.
+CheckOutcome CheckFaceDeltaTextByKind(const std::string& bytes, const CheckLines& told);
+CheckOutcome CheckPhantomTextByKind(const std::string& bytes, const CheckLines& told);
 
 }  // namespace oxel_tool

@@ -1,7 +1,9 @@
 #include "CommandLine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
+#include <system_error>
 
 namespace oxel_tool {
 namespace {
@@ -10,13 +12,27 @@ struct Options {
     bool help = false;
     bool version = false;
     bool json = false;
+    bool summary = false;
+    std::optional<std::size_t> maxPlaces;
 };
+
+std::size_t PlaceCount(const std::string& given) {
+    std::size_t count = 0;
+    const char* const end = given.data() + given.size();
+    const auto [last, error] = std::from_chars(given.data(), end, count);
+    if (given.empty() || error != std::errc() || last != end) {
+        throw UsageError("--max-places: expected a count of places (0 or more), not '" + given + "'");
+    }
+    return count;
+}
 
 // Sorts the arguments into options and the rest, in order.
 std::vector<std::string> SplitOptions(const std::vector<std::string>& args, Options& options) {
     std::vector<std::string> words;
     bool optionsEnded = false;
-    for (const std::string& arg : args) {
+    const std::string maxPlaces = "--max-places";
+    for (auto next = args.begin(); next != args.end();) {
+        const std::string& arg = *next++;
         if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
             words.push_back(arg);
         } else if (arg == "--") {
@@ -27,6 +43,13 @@ std::vector<std::string> SplitOptions(const std::vector<std::string>& args, Opti
             options.version = true;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--summary") {
+            options.summary = true;
+        } else if (arg == maxPlaces) {
+            if (next == args.end()) throw UsageError("--max-places: expected a count of places");
+            options.maxPlaces = PlaceCount(*next++);
+        } else if (arg.compare(0, maxPlaces.size() + 1, maxPlaces + "=") == 0) {
+            options.maxPlaces = PlaceCount(arg.substr(maxPlaces.size() + 1));
         } else {
             throw UsageError("unknown option '" + arg + "'");
         }
@@ -89,6 +112,8 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
     if (words.empty()) throw UsageError("no command given");
     const std::string& name = words[0];
     if (options.json && name != "read") throw UsageError("--json goes with read only");
+    if (options.summary && name != "check") throw UsageError("--summary goes with check only");
+    if (options.maxPlaces && name != "check") throw UsageError("--max-places goes with check only");
     if (name == "help") {
         ExpectNoMoreThan(words, 1, name);
         return command;
@@ -98,6 +123,8 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
         command.kind = KindOf(words, name);
         command.inputs = InputsAfter(words, 2);
         command.json = options.json;
+        command.summary = options.summary;
+        command.maxPlaces = options.maxPlaces;
         return command;
     }
     if (name == "write") return ParseWrite(words);
@@ -137,7 +164,15 @@ Commands:
 Options (before or after the command; -- ends them):
   --json      With read: print the writer's own data text for what was
               read, the canonical form of the record.
-  --version   Print the versions of the tool, the library and nlohmann json.
+  --summary   With check: instead of the places, print how many departures
+              of each kind were found, one kind a line ("<count>: <kind>"),
+              then the summary line.
+  --max-places N
+              With check: print the first N places only (0: none), then the
+              summary line, which still counts them all.
+  --version   Print the tool's version, the version of the library code
+              compiled into it (an installed library may be another), and
+              nlohmann json's.
   --help, -h  Print this help.
 
 FILE is read whole; without FILE, or with -, standard input is read (once:
@@ -146,7 +181,10 @@ by its name. A FILE holds one data text; a line end at its very end, as
 write prints one, is not part of it. A data text ends at its first NUL
 byte, as a host string does. A data text that a reader cannot make sense of
 is no error: read prints what the reader kept, false or the entries read
-before the fault, and check says why.
+before the fault, and check says why. A text that is no JSON at all reads
+as false or as a map without entries, as it does in the library, and read
+then also says so on standard error, with the JSON library's reason; its
+output and exit status are those of any other text.
 
 Lines of check: "<JSON Pointer>: <what stands there>: <what the reader
 does>", in the order the reader meets the places, a place's line before the
@@ -169,8 +207,8 @@ text is null.
 Exit status: 0 on success (for check: every text is exactly what the writer
 makes of what was read); 3 when check found a text that departs from that
 form; 1 when an input cannot be read (a message names it and the system's
-reason; the next FILE is still read) or the output cannot be written; 2 when
-the command line is wrong. With several FILEs, the worst: 1, then 3, then 0.
+reason; the next FILE is still read) or the output cannot be written (a
+message gives the system's reason); 2 when the command line is wrong. With several FILEs, the worst: 1, then 3, then 0.
 )";
 }
 

@@ -1,6 +1,8 @@
 // The tool's command line: which subcommand to run, and on what.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +22,10 @@ struct Command {
     std::vector<std::string> inputs;
     // read: print the writer's own data text instead of the printed form.
     bool json = false;
+    // check: print counts by kind of departure instead of each place.
+    bool summary = false;
+    // check: print at most this many places; none given, every place.
+    std::optional<std::size_t> maxPlaces;
     // The flag of write phantom.
     bool bPhantom = false;
 };

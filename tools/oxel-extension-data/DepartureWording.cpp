@@ -9,11 +9,11 @@
 namespace oxel_tool {
 namespace {
 
+using Oxel::Notes::FaceDeltaNote;
+using Oxel::Notes::FaceDeltaNoteKind;
+using Oxel::Notes::PhantomNote;
 using Oxel::Payload::JsonKind;
 using Oxel::PersistentIdExtensionData::FaceDeltaLevel;
-using Oxel::PersistentIdExtensionData::FaceDeltaNote;
-using Oxel::PersistentIdExtensionData::FaceDeltaNoteKind;
-using Oxel::PhantomTagExtensionData::PhantomNote;
 using Oxel::PhantomTagExtensionData::PhantomNoteKind;
 
 std::string KindText(JsonKind kind) {
@@ -97,6 +97,21 @@ std::string FaceDeltaWhat(const FaceDeltaNote& note) {
     return "a departure";
 }
 
+// Only these wordings carry a name or a number of the text.
+std::string FaceDeltaKind(const FaceDeltaNote& note) {
+    switch (note.kind) {
+        case FaceDeltaNoteKind::kOtherMember:
+            return "another member of an element: its sets are read under the first name";
+        case FaceDeltaNoteKind::kNameRepeated: return "a name given more than once in one object: the last one is read";
+        case FaceDeltaNoteKind::kKeyGivenAgain: return "a key given before: the map is given it again";
+        case FaceDeltaNoteKind::kKeyCut: return "a name that holds a NUL byte: the key is cut at it";
+        case FaceDeltaNoteKind::kIdWrapped: return "an integer that does not fit an int: read as its low 32 bits";
+        case FaceDeltaNoteKind::kIdTruncated:
+            return "a number not written as an integer: read truncated toward zero, beyond an int as -2147483648";
+        default: return FaceDeltaWhat(note);
+    }
+}
+
 std::string PhantomWhat(const PhantomNote& note) {
     switch (note.kind) {
         case PhantomNoteKind::kRootNotObject:
@@ -122,5 +137,12 @@ std::string PlaceText(const std::string& pointer) {
 std::string DescribeNote(const FaceDeltaNote& note) { return PlaceText(note.place) + ": " + FaceDeltaWhat(note); }
 
 std::string DescribeNote(const PhantomNote& note) { return PlaceText(note.place) + ": " + PhantomWhat(note); }
+
+std::string DescribeKind(const FaceDeltaNote& note) { return FaceDeltaKind(note); }
+
+std::string DescribeKind(const PhantomNote& note) {
+    if (note.kind == PhantomNoteKind::kFlagRepeated) return "\"m_bPhantom\" given more than once: the last one is read";
+    return PhantomWhat(note);
+}
 
 }  // namespace oxel_tool

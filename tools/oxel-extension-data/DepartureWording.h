@@ -13,7 +13,13 @@ namespace oxel_tool {
 // printed form's escapes for control characters and backslashes.
 std::string PlaceText(const std::string& pointer);
 
-std::string DescribeNote(const Oxel::PersistentIdExtensionData::FaceDeltaNote& note);
-std::string DescribeNote(const Oxel::PhantomTagExtensionData::PhantomNote& note);
+std::string DescribeNote(const Oxel::Notes::FaceDeltaNote& note);
+std::string DescribeNote(const Oxel::Notes::PhantomNote& note);
+
+// The kind of departure a note is, in words that name no place and no
+// value of the text, so that notes of one kind share them (check --summary
+// counts by them).
+std::string DescribeKind(const Oxel::Notes::FaceDeltaNote& note);
+std::string DescribeKind(const Oxel::Notes::PhantomNote& note);
 
 }  // namespace oxel_tool

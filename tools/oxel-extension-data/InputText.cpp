@@ -3,9 +3,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <iterator>
 #include <memory>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -31,9 +32,28 @@ struct FileCloser {
     void operator()(std::FILE* file) const noexcept { (void)std::fclose(file); }
 };
 
+// A stream has no size to reserve, and a string grown as it comes would
+// hold up to twice the text, three times while it moves: the text is read
+// in blocks and joined once, so it is held once when reading is over.
 std::string ReadAll(std::istream& input) {
-    std::string text(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>{});
+    constexpr std::size_t kBlock = std::size_t{1} << 20;
+    std::vector<std::string> blocks;
+    std::size_t size = 0;
+    for (;;) {
+        std::string block(kBlock, '\0');
+        const auto read = static_cast<std::size_t>(input.rdbuf()->sgetn(block.data(), kBlock));
+        if (read == 0) break;
+        block.resize(read);
+        size += read;
+        blocks.push_back(std::move(block));
+    }
     if (input.bad()) throw InputError("cannot read standard input: reading failed");
+    std::string text;
+    text.reserve(size);
+    for (std::string& block : blocks) {
+        text += block;
+        std::string().swap(block);
+    }
     return text;
 }
 

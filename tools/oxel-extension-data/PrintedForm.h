@@ -18,8 +18,11 @@
 #pragma once
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
+#include <oxel_api/PersistentIdSetSet.h>
+#include <oxel_api/UTF8String.h>
 
 #include <cstddef>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,6 +43,8 @@ private:
 
 // Every entry of `map` as one line, each line ending in a line feed.
 std::string FormatFaceDelta(const Oxel::EditableDataIdToPersistentIdMap& map);
+// Prints one entry's line, with its line feed, to `out`.
+void PrintEntry(std::ostream& out, const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets);
 
 // The map that `text` prints. Throws PrintedFormError for text that is not
 // the printed form, for an identifier holding a NUL byte (host strings end

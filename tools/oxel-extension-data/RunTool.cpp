@@ -1,22 +1,23 @@
 #include "RunTool.h"
 
+#include "CheckOutput.h"
 #include "CheckReport.h"
 #include "CommandLine.h"
+#include "FaceDeltaRead.h"
 #include "InputText.h"
+#include "OutputText.h"
 #include "PrintedForm.h"
 #include "ShownText.h"
 #include "Subcommands.h"
 
 #include <exception>
 #include <new>
-#include <utility>
 
 namespace oxel_tool {
 namespace {
 
 constexpr const char* kProgram = "oxel-extension-data";
 constexpr int kCannotReadOrWrite = 1;
-constexpr int kDeparts = 3;
 
 std::string InputName(const std::string& input) { return input == "-" ? "standard input" : ShownText(input); }
 
@@ -39,13 +40,16 @@ void CutToDataText(std::string& contents) {
 
 // What read or check prints for one input's data text; 0 or 3. Check
 // prints each line as soon as it has it.
-int ReadOrCheck(const Command& command, const std::string& input, std::string text, std::ostream& out,
+int ReadOrCheck(const Command& command, const std::string& input, const std::string& text, std::ostream& out,
                 std::ostream& err) {
     const bool phantom = command.kind == RecordKind::kPhantom;
     if (command.subcommand == Subcommand::kCheck) {
-        const CheckLines lines = [&out](const CheckLine& line) { out << PrintedLine(line) << '\n'; };
-        const CheckOutcome outcome = phantom ? CheckPhantomText(text, lines) : CheckFaceDeltaText(text, lines);
-        out << outcome.summary << '\n';
+        CheckOutput output(out, command.maxPlaces, command.summary);
+        const CheckLines lines = [&output](const CheckLine& line) { output.Line(line); };
+        const auto check = output.ByKind() ? (phantom ? CheckPhantomTextByKind : CheckFaceDeltaTextByKind)
+                                           : (phantom ? CheckPhantomText : CheckFaceDeltaText);
+        const CheckOutcome outcome = check(text, lines);
+        output.End(outcome.summary);
         return outcome.status;
     }
     const std::size_t nul = text.find('\0');
@@ -53,7 +57,17 @@ int ReadOrCheck(const Command& command, const std::string& input, std::string te
         err << kProgram << ": " << InputName(input) << ": byte " << nul + 1
             << ": the text ends at a NUL byte: the rest is not read\n";
     }
-    out << (phantom ? ReadPhantom(text, command.json) : ReadFaceDelta(std::move(text), command.json));
+    Oxel::Notes::ParseFailure noJson;
+    if (phantom) {
+        out << ReadPhantom(text, command.json, noJson);
+    } else {
+        noJson = ReadFaceDelta(text, command.json, out);
+    }
+    // Told apart from a text that holds no entries, or false, on purpose.
+    if (noJson.Failed()) {
+        err << kProgram << ": " << InputName(input) << ": text is no JSON: " << ShownText(noJson.message) << " (byte "
+            << noJson.byte << "): " << (phantom ? "the flag reads false" : "nothing is read") << '\n';
+    }
     return 0;
 }
 
@@ -70,7 +84,7 @@ int RunOnInputs(const Command& command, std::istream& in, std::ostream& out, std
                 out << WriteFaceDelta(text);
             } else {
                 CutToDataText(text);
-                status = Worst(status, ReadOrCheck(command, input, std::move(text), out, err));
+                status = Worst(status, ReadOrCheck(command, input, text, out, err));
             }
         } catch (const PrintedFormError& error) {
             err << kProgram << ": " << InputName(input) << ": " << ShownText(error.what()) << '\n';
@@ -121,7 +135,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     const int status = Run(command, in, out, err);
     out.flush();
     if (!out) {
-        err << kProgram << ": cannot write the output\n";
+        err << kProgram << ": cannot write the output: " << WriteFailureReason(out) << '\n';
         return kCannotReadOrWrite;
     }
     return status;

@@ -1,6 +1,8 @@
 #include "Subcommands.h"
 
 #include "PrintedForm.h"
+
+#include "notes/ReadWithNotes.h"
 #include "version/LibraryVersionText.h"
 
 #include <oxel/FaceSegmentBoundaryExtensionDataTypeIdDefinition.h>
@@ -58,21 +60,17 @@ std::size_t LineOfUnwritableIdentifier(const Oxel::EditableDataIdToPersistentIdM
 
 }  // namespace
 
-std::string ReadPhantom(const std::string& dataText, bool json) {
+std::string ReadPhantom(const std::string& dataText, bool json, Oxel::Notes::ParseFailure& noJson) {
+    const char* const begin = dataText.c_str();
+    noJson = Oxel::Notes::ReadPhantomWithNotes(begin, begin + std::char_traits<char>::length(begin),
+                                               [](const Oxel::Notes::PhantomNote& /*note*/) {})
+                 .parseFailure;
     const PhantomObjectExtensionData2 read(RecordHolding(dataText));
     if (json) {
         PhantomObjectExtensionData2 written(read.IsPhantom());
         return DataTextLine(written.AsExtensionDataContent());
     }
     return read.IsPhantom() ? "true\n" : "false\n";
-}
-
-std::string ReadFaceDelta(std::string&& dataText, bool json) {
-    Oxel::ExtensionDataContent record = RecordHolding(dataText);
-    std::string().swap(dataText);
-    FaceDeltaDataIdToPersistentIdMapExtensionData faceDelta(record);
-    if (json) return DataTextLine(faceDelta.AsExtensionDataContent());
-    return FormatFaceDelta(faceDelta.FaceDataIdToPersistentIdMap());
 }
 
 std::string WritePhantom(bool bPhantom) {
@@ -109,9 +107,11 @@ std::string Versions() {
     const std::string json = std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + '.' +
                              std::to_string(NLOHMANN_JSON_VERSION_MINOR) + '.' +
                              std::to_string(NLOHMANN_JSON_VERSION_PATCH);
+    // The tool holds the library's code itself and never loads the shared
+    // library, so an installed one may well be another version.
     return std::string("oxel-extension-data ") + OXEL_PROCESSOR_EXTENSION_DATA_VERSION_STRING +
-           "\ncarries the library's code of " + Oxel::Version::LibraryVersionText() +
-           " (its figures are this copy's, not an installed library's)\nnlohmann json " + json + '\n';
+           "\nlibrary: " + Oxel::Version::LibraryVersionText() +
+           " (built into this program; an installed library may be another version)\nnlohmann json " + json + '\n';
 }
 
 }  // namespace oxel_tool

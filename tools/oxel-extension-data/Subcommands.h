@@ -1,6 +1,9 @@
 // What each subcommand prints, made with the library's own readers and
 // writers, so that the tool shows exactly what a host processor would get.
+// (read face-delta, which streams, is FaceDeltaRead.h.)
 #pragma once
+
+#include "notes/ParseFailure.h"
 
 #include <string>
 
@@ -8,14 +11,9 @@ namespace oxel_tool {
 
 // What the phantom reader makes of `dataText` (up to its first NUL byte, as
 // a host string holds it): "true\n" or "false\n", or with `json` the
-// writer's data text for that flag and a line feed.
-std::string ReadPhantom(const std::string& dataText, bool json);
-
-// The map that the face delta reader makes of `dataText`, in the printed
-// form of PrintedForm.h, or with `json` the writer's data text for it and a
-// line feed.
-// `dataText` is given up once the record holds its copy.
-std::string ReadFaceDelta(std::string&& dataText, bool json);
+// writer's data text for that flag and a line feed. `noJson` is told why a
+// text is no JSON.
+std::string ReadPhantom(const std::string& dataText, bool json, Oxel::Notes::ParseFailure& noJson);
 
 // The phantom writer's data text for `bPhantom`, and a line feed.
 std::string WritePhantom(bool bPhantom);
@@ -30,7 +28,8 @@ std::string WriteFaceDelta(const std::string& printedForm);
 // and its name.
 std::string TypeIds();
 
-// The tool's, the library's and nlohmann json's versions, one a line.
+// The versions of the tool, of the library code compiled into it, and of
+// nlohmann json, one a line.
 std::string Versions();
 
 }  // namespace oxel_tool

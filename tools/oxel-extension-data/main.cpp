@@ -1,7 +1,9 @@
 // oxel-extension-data: see CommandLine.cpp's usage text, or run it with --help.
 #include "InputText.h"
+#include "OutputText.h"
 #include "RunTool.h"
 
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,5 +13,8 @@ int main(int argc, char** argv) {
     // Read so that an input that cannot be read is told from an empty one.
     oxel_tool::StandardInputBuffer standardInputBuffer;
     std::istream standardInput(&standardInputBuffer);
-    return oxel_tool::RunTool(args, standardInput, std::cout, std::cerr);
+    // Written so that an output that cannot be written says why.
+    oxel_tool::OutputBuffer standardOutputBuffer(stdout);
+    std::ostream standardOutput(&standardOutputBuffer);
+    return oxel_tool::RunTool(args, standardInput, standardOutput, std::cerr);
 }

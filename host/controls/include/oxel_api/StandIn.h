@@ -1,7 +1,7 @@
 // Controls that only the stand-in host offers, for tests.
 //
-// Counters and armed faults are per thread, so that tests running readers
-// on several threads do not see each other's calls.
+// Counters, armed faults and traces are per thread, so that tests running
+// readers on several threads do not see each other's calls.
 #pragma once
 
 #include <oxel_api/OxelApiExport.h>
@@ -46,6 +46,48 @@ private:
 OXEL_API_EXPORT void FailOnCall(Operation operation, std::size_t nth) noexcept;
 // Disarms every operation on this thread.
 OXEL_API_EXPORT void DisarmAll() noexcept;
+
+// Host operations as a trace names them: those whose order the library's
+// readers and writers keep. No operation here calls another one, so a
+// trace holds the caller's calls alone. Copies, moves and destructors are
+// left out: where a compiler elides them is its own choice.
+enum class Call : unsigned char {
+    kRecordConstruct,  // ExtensionDataContent()
+    kRecordSetTypeId,  // ExtensionDataContent::SetTypeId
+    kRecordSetData,    // ExtensionDataContent::SetData
+    kRecordData,       // ExtensionDataContent::Data
+    kMapConstruct,     // EditableDataIdToPersistentIdMap()
+    kMapSize,          // EditableDataIdToPersistentIdMap::Size
+    kMapKeyAt,         // EditableDataIdToPersistentIdMap::KeyAt
+    kMapGet,           // EditableDataIdToPersistentIdMap::Get
+    kMapSet,           // EditableDataIdToPersistentIdMap::Set
+    kStringAssign,     // UTF8String::operator=(const char*)
+    kSetIsEmpty,       // PersistentIdSet::IsEmpty
+    kSetSize,          // PersistentIdSet::Size
+    kSetAt,            // PersistentIdSet::At
+    kSetAdd,           // PersistentIdSet::Add
+    kSetClear,         // PersistentIdSet::Clear
+    kSetListSize,      // PersistentIdSetSet::Size
+    kSetListAt,        // PersistentIdSetSet::At
+    kSetListAdd,       // PersistentIdSetSet::Add
+    kSetListClear,     // PersistentIdSetSet::Clear
+    kAssert,           // AssertOption::IsAssertEnabled
+    kCount
+};
+
+// The most calls a trace holds; TraceSize() counts the calls beyond too.
+constexpr std::size_t kTraceCapacity = 4096;
+
+// Starts recording this thread's calls, from an empty trace. While no
+// thread records, an operation pays one check of a shared flag.
+OXEL_API_EXPORT void StartTrace() noexcept;
+// Stops recording; the trace stays readable until the next StartTrace().
+OXEL_API_EXPORT void StopTrace() noexcept;
+// The calls made since StartTrace(), held or not.
+OXEL_API_EXPORT std::size_t TraceSize() noexcept;
+// The `index`-th call recorded. Precondition: index < TraceSize() and
+// index < kTraceCapacity.
+OXEL_API_EXPORT Call TraceAt(std::size_t index) noexcept;
 
 }  // namespace StandIn
 }  // namespace Oxel

@@ -1,0 +1,136 @@
+// What read and check hold, by counting the bytes live at their peak: the
+// text once, and beside it only what the library's own reading of it holds
+// (the notes' walk, which read and check share), nothing of the tool's own
+// per entry or per place: no host map, no copy of the text, no output made
+// whole.
+#include "RunTool.h"
+#include "StreamedMap.h"
+
+#include "notes/ReadWithNotes.h"
+
+#include <oxel_test/CountingAllocator.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace {
+
+// About 2 MB: large enough that what is held per byte or per entry
+// outweighs every fixed cost.
+constexpr std::size_t kTextBytes = std::size_t{2} << 20;
+constexpr std::size_t kFixedBytes = std::size_t{64} << 10;
+
+// `element` repeated into a root array.
+std::string RootArrayOf(const std::string& element) {
+    std::string text = "[" + element;
+    while (text.size() + element.size() + 2 < kTextBytes) text += "," + element;
+    return text + "]";
+}
+
+// The writer's own form: many entries of small sets.
+std::string ValidMap() {
+    std::string text = "[";
+    for (int entry = 0; text.size() < kTextBytes; ++entry) {
+        if (entry > 0) text += ',';
+        text += "{\"face-" + std::to_string(entry) + "\":[[" + std::to_string(entry) + "," + std::to_string(-entry) +
+                "],[" + std::to_string(entry * 7) + "]]}";
+    }
+    return text + "]";
+}
+
+// Output that is counted by its bytes, and not held.
+class CountingSink : public std::streambuf {
+public:
+    std::size_t bytes = 0;
+
+protected:
+    int_type overflow(int_type byte) override {
+        ++bytes;
+        return traits_type::not_eof(byte);
+    }
+    std::streamsize xsputn(const char* /*bytes*/, std::streamsize count) override {
+        bytes += static_cast<std::size_t>(count);
+        return count;
+    }
+};
+
+// The peak of the bytes live above those live before, while `run` runs.
+template <class Run>
+std::size_t PeakOf(Run run) {
+    const std::size_t before = oxel_test::LiveBytes();
+    oxel_test::ResetPeakLiveBytes();
+    run();
+    return oxel_test::PeakLiveBytes() - before;
+}
+
+// What the library's own reading of the text with notes holds at its peak,
+// the text aside, with a map that keeps nothing.
+std::size_t ReadersPeak(const std::string& text) {
+    return PeakOf([&text] {
+        oxel_tool::StreamedMap map([](const Oxel::UTF8String& /*key*/, const Oxel::PersistentIdSetSet& /*sets*/) {});
+        Oxel::Notes::ReadFaceDeltaWithNotes(text.c_str(), text.c_str() + text.size(), map,
+                                            [](const Oxel::Notes::FaceDeltaNote& /*note*/) {});
+    });
+}
+
+struct MemoryCase {
+    const char* name;
+    std::string (*text)();
+};
+
+std::ostream& operator<<(std::ostream& out, const MemoryCase& row) { return out << row.name; }
+
+class ToolMemory : public testing::TestWithParam<MemoryCase> {};
+
+TEST_P(ToolMemory, HoldsTheTextOnceBesideTheReadersOwn) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::temp_directory_path() / (std::string("oxel-extension-data-memory-") + GetParam().name);
+    std::size_t textBytes = 0;
+    std::size_t reader = 0;
+    {
+        const std::string text = GetParam().text();
+        textBytes = text.size();
+        reader = ReadersPeak(text);
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"read", "face-delta"}, std::vector<std::string>{"read", "--json", "face-delta"},
+          std::vector<std::string>{"check", "face-delta"},
+          std::vector<std::string>{"check", "--summary", "face-delta"}}) {
+        std::vector<std::string> withFile = args;
+        withFile.push_back(file.string());
+        SCOPED_TRACE(withFile[0] + " " + withFile[1]);
+        CountingSink sink;
+        std::ostream out(&sink);
+        std::ostringstream err;
+        std::istringstream in;
+        int status = -1;
+        const std::size_t peak = PeakOf([&] { status = oxel_tool::RunTool(withFile, in, out, err); });
+        EXPECT_TRUE(status == 0 || status == 3) << err.str();
+        // A few allocations of fixed size at most: the tool's own per input.
+        EXPECT_LE(peak, textBytes + reader + kFixedBytes)
+            << "text " << textBytes << " B, the reader's own " << reader << " B";
+    }
+    fs::remove(file);
+}
+
+std::string RowName(const testing::TestParamInfo<MemoryCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ToolMemory,
+    testing::Values(MemoryCase{"SkippedElements", [] { return RootArrayOf("[]"); }}, MemoryCase{"ValidMap", ValidMap},
+                    MemoryCase{"OneLargeSet", [] { return "[{\"a\":[" + RootArrayOf("1") + "]}]"; }},
+                    MemoryCase{"NullSets", [] { return "[{\"a\":" + RootArrayOf("null") + "}]"; }},
+                    // Read twice: once for the last sets of the key, once to print.
+                    MemoryCase{"OneKeyGivenAgainAndAgain", [] { return RootArrayOf("{\"a\":[[1]]}"); }},
+                    MemoryCase{"StringIdentifiers", [] { return "[{\"a\":[" + RootArrayOf("\"\"") + "]}]"; }}),
+    RowName);
+
+}  // namespace
