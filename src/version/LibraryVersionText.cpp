@@ -1,16 +1,13 @@
 #include "version/LibraryVersionText.h"
 
+#include "port/Bits.h"
+
 #include <oxel/ProcessorExtensionDataVersion.h>
 
 namespace {
 
 // The accessor below refers to the text, so the compiler keeps it; GCC and
 // Clang are also told to keep it should the accessor ever be inlined away.
-#if defined(__GNUC__)
-#define OXEL_KEEP_IN_BINARY [[gnu::used]]
-#else
-#define OXEL_KEEP_IN_BINARY
-#endif
 OXEL_KEEP_IN_BINARY const char kLibraryVersionText[] =
     "oxel_processor_extension_data " OXEL_PROCESSOR_EXTENSION_DATA_VERSION_STRING;
 
