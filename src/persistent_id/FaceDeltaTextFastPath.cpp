@@ -214,9 +214,12 @@ bool ReadEntry(const char*& at, PaddedText& text, FaceDeltaBuffer& buffer) {
     const char* p = at;
     if (!At(p, Payload::kEntryOpen)) return false;
     p += sizeof Payload::kEntryOpen - 1;
-    const char* const name = text.InText(p);
+    const char* name = p;
+    const char* const start = text.Start();
     p = PlainNameEnd(p, text);
-    const char* const nameEnd = text.InText(p);
+    const char* nameEnd = p;
+    // A name that runs into the copy is taken from the caller's text.
+    if (Port::Rarely(text.Start() != start)) nameEnd = text.InText(p);
     if (!At(p, Payload::kNameClose)) return false;
     p += sizeof Payload::kNameClose - 1;
     if (*p != Payload::kEntryClose[0]) {

@@ -60,9 +60,5 @@ inline std::uint64_t Word(const char* p) noexcept {
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
 constexpr std::uint64_t kHighBits = kOnes * 0x80;
 
-// The index of the lowest byte of `word` that is not zero, 8 when every
-// byte is, so that the length of a run of bytes takes no loop.
-inline unsigned LowestNonZeroByte(std::uint64_t word) noexcept { return word == 0 ? 8 : LowestSetBit(word) / 8; }
-
 }  // namespace Port
 }  // namespace Oxel
