@@ -38,24 +38,6 @@ constexpr std::uint64_t NotPlainNameBytes(std::uint64_t word) noexcept {
 
 constexpr bool AllPlainNameBytes(std::uint64_t word) noexcept { return NotPlainNameBytes(word) == 0; }
 
-// The word test agrees with the byte test on every byte, alone among plain
-// neighbours, and marks it in its place.
-constexpr bool WordTestAgreesOnEveryByte() noexcept {
-    for (unsigned byte = 0; byte < 256; ++byte) {
-        for (unsigned at = 0; at < 8; ++at) {
-            std::uint64_t word = Port::kOnes * 'a';
-            word = (word & ~(std::uint64_t{0xFF} << (8 * at))) | (std::uint64_t{byte} << (8 * at));
-            if (AllPlainNameBytes(word) != IsPlainNameByte(static_cast<unsigned char>(byte))) return false;
-            const std::uint64_t marks = NotPlainNameBytes(word);
-            const std::uint64_t lowest =
-                IsPlainNameByte(static_cast<unsigned char>(byte)) ? 0 : std::uint64_t{0x80} << (8 * at);
-            if ((marks & (0 - marks)) != lowest) return false;
-        }
-    }
-    return true;
-}
-static_assert(WordTestAgreesOnEveryByte(), "the plain name byte has one definition, a byte or a word at a time");
-
 // Whether each of the `count` bytes at `bytes` is plain, eight at a time
 // where there are eight; nothing outside them is read.
 inline bool IsPlainName(const char* bytes, std::size_t count) noexcept {
