@@ -16,22 +16,32 @@ namespace {
 using Port::Word;
 
 // Where the recogniser reads: the caller's text up to where fewer than
-// kReach bytes of it are left, and from there on a copy of the rest with
-// room after it, as parsers that pad their input read. Every load of the
-// marks, of an identifier's words or of a name's reads what may be read,
-// and every test below also fails on the text's terminating NUL, so only
-// where marks are taken and where a name's words are read is there a test
-// of how far the text goes; identifiers at the text's end are read as
-// every other.
+// kReach bytes of it are left, and from there on a copy of its last bytes
+// with room after them, as parsers that pad their input read. Every load
+// of the marks, of an identifier's words or of a name's reads what may be
+// read, and every test below also fails on the text's terminating NUL, so
+// only where marks are taken and where a name's words are read is there a
+// test of how far the text goes; identifiers at the text's end are read as
+// every other. The copy is made first, of a fixed size where the text is
+// long enough, so that its stores are done by the time it is read.
 class PaddedText {
 public:
     static constexpr std::ptrdiff_t kReach = DigitMarks::kReach;
 
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the copy is written before it is read.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the copy is written in the body.
     PaddedText(const char* begin, const char* end) noexcept
-        : m_begin(begin), m_end(end), m_base(begin), m_last(end - begin >= kReach ? end - kReach : begin),
-          m_marks(begin) {
-        if (end - begin < kReach) Pad(begin);
+        : m_base(begin), m_end(end), m_last(begin), m_lastWord(begin), m_copied(begin), m_marks(begin) {
+        if (end - begin >= kReach) {
+            m_last = end - kReach;
+            m_lastWord = end - 8;
+            m_copied = end - (kReach - 1);
+            std::memcpy(m_tail, m_copied, kReach);
+            std::memset(m_tail + kReach, 0, kReach);
+        } else {
+            std::memset(m_tail, 0, sizeof m_tail);
+            std::memcpy(m_tail, begin, static_cast<std::size_t>(end - begin));
+            Pad(begin);
+        }
     }
     PaddedText(const PaddedText&) = delete;
     PaddedText& operator=(const PaddedText&) = delete;
@@ -44,34 +54,34 @@ public:
     // place in the copy. Precondition: p lies in what is read now, at or
     // before End().
     const char* Readable(const char* p) noexcept { return Port::Rarely(p > m_last) ? Pad(p) : p; }
+    // The same for reading a word at `p`, which the caller's text allows
+    // nearer its end.
+    const char* WordReadable(const char* p) noexcept { return Port::Rarely(p > m_lastWord) ? Pad(p) : p; }
 
-    // Where `p` lies in the caller's text. Precondition as for Readable.
-    const char* InText(const char* p) const noexcept { return m_begin + m_offset + (p - m_base); }
+    // Where `p`, in the copy, lies in the caller's text.
+    const char* InText(const char* p) const noexcept { return m_copied + (p - m_tail); }
 
     // The marks of what is read now, made afresh when the copy takes over.
     DigitMarks& Marks() noexcept { return m_marks; }
 
 private:
     const char* Pad(const char* p) noexcept {
-        const auto rest = static_cast<std::size_t>(m_end - p);
-        std::memcpy(m_tail, p, rest + 1);
-        std::memset(m_tail + rest + 1, 0, sizeof m_tail - rest - 1);
-        m_offset = p - m_begin;
         m_base = m_tail;
-        m_end = m_tail + rest;
+        m_end = m_tail + (m_end - m_copied);
         m_last = m_end;
+        m_lastWord = m_end;
         m_marks = DigitMarks(m_tail);
-        return m_tail;
+        return m_tail + (p - m_copied);
     }
 
-    const char* m_begin;
+    const char* m_base;    // the caller's text, or the copy
     const char* m_end;
-    const char* m_base;            // the caller's text, or the copy
-    std::ptrdiff_t m_offset = 0;   // where m_base lies in the caller's text
-    const char* m_last;            // the last place with kReach bytes after it
+    const char* m_last;    // the last place with kReach bytes after it
+    const char* m_lastWord;  // the last place with a word after it
+    const char* m_copied;  // where the copy starts in the caller's text
     DigitMarks m_marks;
-    // The text's last bytes, at most kReach - 1 and its NUL, and room for
-    // kReach bytes to be read from each.
+    // The text's last kReach - 1 bytes and its NUL, or the whole text where
+    // it is shorter, and room for kReach bytes to be read from each.
     char m_tail[2 * kReach];
 };
 
@@ -88,7 +98,7 @@ bool At(const char* p, const char (&token)[kSize]) noexcept {
 // The end of the run of plain name characters at `p`.
 const char* PlainNameEnd(const char* p, PaddedText& text) noexcept {
     for (;; p += 8) {
-        p = text.Readable(p);
+        p = text.WordReadable(p);
         const std::uint64_t notPlain = Payload::NotPlainNameBytes(Word(p));
         if (notPlain != 0) return p + Port::LowestSetBit(notPlain) / 8;
     }
