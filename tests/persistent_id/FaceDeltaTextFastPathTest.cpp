@@ -78,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
             "LongPrintableName",
             R"([{" !#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}~":[[1]]}])",
             {{" !#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}~", {{1}}}}},
+        // The last name's words run into the copy of the text's last bytes,
+        // which nothing before it took the reading to.
+        LayoutCase{"NameRunningIntoTheTextsLastWord",
+                   R"([{"a":[[1]]},{")" + std::string(90, 'x') + R"(":[]},{"abcdefghi":[]}])",
+                   {{"a", {{1}}}, {std::string(90, 'x'), {}}, {"abcdefghi", {}}}},
         LayoutCase{"RepeatedNamesTwoEntries", R"([{"a":[[1]]},{"a":[[2]]}])", {{"a", {{2}}}}}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
