@@ -74,11 +74,11 @@ private:
         return m_tail + (p - m_copied);
     }
 
-    const char* m_base;    // the caller's text, or the copy
+    const char* m_base;  // the caller's text, or the copy
     const char* m_end;
-    const char* m_last;    // the last place with kReach bytes after it
+    const char* m_last;      // the last place with kReach bytes after it
     const char* m_lastWord;  // the last place with a word after it
-    const char* m_copied;  // where the copy starts in the caller's text
+    const char* m_copied;    // where the copy starts in the caller's text
     DigitMarks m_marks;
     // The text's last kReach - 1 bytes and its NUL, or the whole text where
     // it is shorter, and room for kReach bytes to be read from each.
