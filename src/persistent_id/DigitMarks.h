@@ -10,14 +10,6 @@
 #include <cstdint>
 #include <cstring>
 
-// Every x86-64 target has SSE2, whether the compiler says so (__SSE2__) or
-// not (MSVC's _M_X64); every other target takes the marks a word at a time.
-#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
-#include <emmintrin.h>
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): a condition for the preprocessor, which no constant can be.
-#define OXEL_DIGIT_MARKS_SSE2 1
-#endif
-
 namespace Oxel {
 namespace PersistentIdExtensionData {
 namespace DigitBytes {
@@ -52,7 +44,7 @@ inline std::uint64_t NotDigitMarksByWords(const char* p) noexcept {
 // byte minus ('0' + 128) is -128 to -119, as a signed byte, exactly for a
 // digit, and greater for every other byte.
 inline std::uint64_t NotDigitMarks(const char* p) noexcept {
-#if defined(OXEL_DIGIT_MARKS_SSE2)
+#if defined(OXEL_PORT_SSE2)
     const __m128i shift = _mm_set1_epi8(static_cast<char>('0' + 128));
     const __m128i lastDigit = _mm_set1_epi8(static_cast<char>(-128 + 9));
     std::uint64_t marks = 0;

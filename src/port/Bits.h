@@ -14,6 +14,15 @@
 #error "the compact form's words are read and written in little-endian order"
 #endif
 
+// Every x86-64 target has SSE2, whether the compiler says so (__SSE2__) or
+// not (MSVC's _M_X64); OXEL_PORT_SSE2 says so, and its intrinsics are
+// declared.
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): a condition for the preprocessor, which no constant can be.
+#define OXEL_PORT_SSE2 1
+#endif
+
 // Where the compiler offers them: OXEL_KEEP_IN_BINARY, an object kept by the
 // compiler and the linker even where nothing refers to it; LowestSetBit(w),
 // the index of the lowest bit set in w != 0; Rarely(c), a condition that is
