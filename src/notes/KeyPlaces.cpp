@@ -1,0 +1,86 @@
+#include "notes/KeyPlaces.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <system_error>
+
+namespace Oxel {
+namespace Notes {
+namespace {
+
+void PutNumber(std::uint64_t number, std::string& out) {
+    for (; number >= 0x80; number >>= 7) out += static_cast<char>((number & 0x7f) | 0x80);
+    out += static_cast<char>(number);
+}
+
+std::uint64_t TakeNumber(const char*& at) noexcept {
+    std::uint64_t number = 0;
+    for (unsigned shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*at++);
+        number |= std::uint64_t{byte & 0x7fU} << shift;
+        if ((byte & 0x80U) == 0) return number;
+    }
+}
+
+// The index of a root array's element that `place` names, in the one
+// spelling std::to_string gives it back in.
+std::optional<std::uint64_t> IndexIn(const std::string& place) noexcept {
+    if (place.size() < 2 || place[0] != '/' || (place[1] == '0' && place.size() != 2)) return std::nullopt;
+    std::uint64_t index = 0;
+    const char* const end = place.data() + place.size();
+    const auto [stop, error] = std::from_chars(place.data() + 1, end, index);
+    if (error != std::errc() || stop != end || index > UINT64_MAX / 2) return std::nullopt;
+    return index;
+}
+
+}  // namespace
+
+std::string_view KeyPlaces::KeyOf(const char* record) noexcept {
+    const std::uint64_t number = TakeNumber(record);
+    if ((number & 1U) != 0) record += number / 2;
+    return std::string_view(record);
+}
+
+std::string KeyPlaces::PlaceOf(const char* record) {
+    const std::uint64_t number = TakeNumber(record);
+    if ((number & 1U) == 0) return "/" + std::to_string(number / 2);
+    return std::string(record, static_cast<std::size_t>(number / 2));
+}
+
+std::size_t KeyPlaces::SlotOf(std::string_view key) const noexcept {
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask) {
+        if (m_slots[slot] == nullptr || KeyOf(m_slots[slot]) == key) return slot;
+    }
+}
+
+void KeyPlaces::Grow() {
+    std::vector<const char*> slots(m_slots.empty() ? 64 : 2 * m_slots.size(), nullptr);
+    slots.swap(m_slots);
+    for (const char* record : slots) {
+        if (record != nullptr) m_slots[SlotOf(KeyOf(record))] = record;
+    }
+}
+
+std::optional<std::string> KeyPlaces::Earlier(std::string_view key, const std::string& place) {
+    // At most three quarters of the slots taken.
+    if (4 * (m_keys + 1) > 3 * m_slots.size()) Grow();
+    const std::size_t slot = SlotOf(key);
+    if (m_slots[slot] != nullptr) return PlaceOf(m_slots[slot]);
+    m_scratch.clear();
+    if (const std::optional<std::uint64_t> index = IndexIn(place)) {
+        PutNumber(*index * 2, m_scratch);
+    } else {
+        PutNumber(std::uint64_t{place.size()} * 2 + 1, m_scratch);
+        m_scratch += place;
+    }
+    m_scratch += key;
+    m_slots[slot] = m_records.Add(m_scratch.data(), m_scratch.size());
+    ++m_keys;
+    return std::nullopt;
+}
+
+}  // namespace Notes
+}  // namespace Oxel
