@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <system_error>
 
 namespace Oxel {
@@ -52,23 +53,26 @@ std::string KeyPlaces::PlaceOf(const char* record) {
 std::size_t KeyPlaces::SlotOf(std::string_view key) const noexcept {
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask) {
-        if (m_slots[slot] == nullptr || KeyOf(m_slots[slot]) == key) return slot;
+        if (m_slots[slot] == 0 || KeyOf(RecordIn(slot)) == key) return slot;
     }
 }
 
 void KeyPlaces::Grow() {
-    std::vector<const char*> slots(m_slots.empty() ? 64 : 2 * m_slots.size(), nullptr);
+    std::vector<std::uint32_t> slots(m_slots.empty() ? 64 : 2 * m_slots.size(), 0);
     slots.swap(m_slots);
-    for (const char* record : slots) {
-        if (record != nullptr) m_slots[SlotOf(KeyOf(record))] = record;
+    for (const std::uint32_t record : slots) {
+        if (record != 0) m_slots[SlotOf(KeyOf(m_records[record - 1]))] = record;
     }
 }
 
 std::optional<std::string> KeyPlaces::Earlier(std::string_view key, const std::string& place) {
-    // At most three quarters of the slots taken.
-    if (4 * (m_keys + 1) > 3 * m_slots.size()) Grow();
+    // At most three quarters of the slots taken. A text of 2^32 keys would
+    // take tens of gigabytes: the table holds no more.
+    const std::size_t keys = m_records.size();
+    if (keys == UINT32_MAX) throw std::bad_alloc();
+    if (4 * (keys + 1) > 3 * m_slots.size()) Grow();
     const std::size_t slot = SlotOf(key);
-    if (m_slots[slot] != nullptr) return PlaceOf(m_slots[slot]);
+    if (m_slots[slot] != 0) return PlaceOf(RecordIn(slot));
     m_scratch.clear();
     if (const std::optional<std::uint64_t> index = IndexIn(place)) {
         PutNumber(*index * 2, m_scratch);
@@ -77,8 +81,8 @@ std::optional<std::string> KeyPlaces::Earlier(std::string_view key, const std::s
         m_scratch += place;
     }
     m_scratch += key;
-    m_slots[slot] = m_records.Add(m_scratch.data(), m_scratch.size());
-    ++m_keys;
+    m_records.push_back(m_store.Add(m_scratch.data(), m_scratch.size()));
+    m_slots[slot] = static_cast<std::uint32_t>(keys + 1);
     return std::nullopt;
 }
 

@@ -9,6 +9,8 @@
 #include "persistent_id/BlockArray.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,15 +30,20 @@ private:
     static std::string_view KeyOf(const char* record) noexcept;
     static std::string PlaceOf(const char* record);
     std::size_t SlotOf(std::string_view key) const noexcept;
+    const char* RecordIn(std::size_t slot) const noexcept { return m_records[m_slots[slot] - 1]; }
     void Grow();
 
     // Each record: a number that is the index of a root array's element
     // (times two), or the length of the Pointer (times two, plus one) and
     // the Pointer's bytes; then the key, which holds no NUL, and a NUL.
-    PersistentIdExtensionData::KeyStore m_records;
-    // Open addressing by the key's hash; null where there is none.
-    std::vector<const char*> m_slots;
-    std::size_t m_keys = 0;
+    PersistentIdExtensionData::KeyStore m_store;
+    // Where each record is, by the order they came in: a deque grows
+    // without moving what it holds.
+    std::deque<const char*> m_records;
+    // Open addressing by the key's hash: the record's number plus one, or
+    // zero where there is none. Half the size of a pointer, as the table
+    // is the most of what is kept per key after the key itself.
+    std::vector<std::uint32_t> m_slots;
     std::string m_scratch;
 };
 

@@ -83,6 +83,13 @@ std::size_t ReadersPeak(const std::string& text) {
 struct MemoryCase {
     const char* name;
     std::string (*text)();
+    // Whether the tool holds at most twice the text at its peak, all told:
+    // a text of many elements, which the map is given one by one. Not a
+    // text of one element, which the host's set list holds whole; nor one
+    // of no strings, numbers or literals, whose every byte the JSON
+    // library's lexer keeps, as much as the text again and more while its
+    // buffer grows.
+    bool withinTwice;
 };
 
 std::ostream& operator<<(std::ostream& out, const MemoryCase& row) { return out << row.name; }
@@ -117,6 +124,9 @@ TEST_P(ToolMemory, HoldsTheTextOnceBesideTheReadersOwn) {
         // A few allocations of fixed size at most: the tool's own per input.
         EXPECT_LE(peak, textBytes + reader + kFixedBytes)
             << "text " << textBytes << " B, the reader's own " << reader << " B";
+        if (GetParam().withinTwice) {
+            EXPECT_LE(peak, 2 * textBytes) << "text " << textBytes << " B";
+        }
     }
     fs::remove(file);
 }
@@ -125,12 +135,13 @@ std::string RowName(const testing::TestParamInfo<MemoryCase>& info) { return inf
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ToolMemory,
-    testing::Values(MemoryCase{"SkippedElements", [] { return RootArrayOf("[]"); }}, MemoryCase{"ValidMap", ValidMap},
-                    MemoryCase{"OneLargeSet", [] { return "[{\"a\":[" + RootArrayOf("1") + "]}]"; }},
-                    MemoryCase{"NullSets", [] { return "[{\"a\":" + RootArrayOf("null") + "}]"; }},
+    testing::Values(MemoryCase{"SkippedElements", [] { return RootArrayOf("[]"); }, false},
+                    MemoryCase{"ValidMap", ValidMap, true},
+                    MemoryCase{"OneLargeSet", [] { return "[{\"a\":[" + RootArrayOf("1") + "]}]"; }, false},
+                    MemoryCase{"NullSets", [] { return "[{\"a\":" + RootArrayOf("null") + "}]"; }, false},
                     // Read twice: once for the last sets of the key, once to print.
-                    MemoryCase{"OneKeyGivenAgainAndAgain", [] { return RootArrayOf("{\"a\":[[1]]}"); }},
-                    MemoryCase{"StringIdentifiers", [] { return "[{\"a\":[" + RootArrayOf("\"\"") + "]}]"; }}),
+                    MemoryCase{"OneKeyGivenAgainAndAgain", [] { return RootArrayOf("{\"a\":[[1]]}"); }, true},
+                    MemoryCase{"StringIdentifiers", [] { return "[{\"a\":[" + RootArrayOf("\"\"") + "]}]"; }, false}),
     RowName);
 
 }  // namespace
