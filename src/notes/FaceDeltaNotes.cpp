@@ -132,7 +132,7 @@ public:
     // With a filler, which needs the pass, the map is filled as the walk
     // goes.
     FaceDeltaNoter(ParseFailure& failure, const FaceDeltaNoteObserver& tell, const std::vector<bool>* inOrder,
-                   MapFiller* filler = nullptr) noexcept
+                   MapFiller* filler = nullptr)
         : m_failure(failure), m_tell(tell), m_inOrder(inOrder), m_filler(filler) {}
 
     void Depart(const FaceDeltaDeparture& departure) {

@@ -35,6 +35,17 @@ std::string RootArrayOf(const std::string& element) {
 }
 
 // The writer's own form: many entries of small sets.
+// A root object of entries, its names in order: "m0000000", "m0000001", ...
+std::string RootObjectInNameOrder() {
+    std::string text = "{";
+    for (int entry = 0; text.size() < kTextBytes; ++entry) {
+        std::string name = std::to_string(entry);
+        name = "m" + std::string(7 - name.size(), '0') + name;
+        text += (entry > 0 ? ",\"" : "\"") + name + "\":{\"" + name + "\":[[" + std::to_string(entry) + "]]}";
+    }
+    return text + "}";
+}
+
 std::string ValidMap() {
     std::string text = "[";
     for (int entry = 0; text.size() < kTextBytes; ++entry) {
@@ -137,6 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, ToolMemory,
     testing::Values(MemoryCase{"SkippedElements", [] { return RootArrayOf("[]"); }, false},
                     MemoryCase{"ValidMap", ValidMap, true},
+                    // Each element put into name order, its key given again.
+                    MemoryCase{"ElementsOutOfNameOrder", [] { return RootArrayOf("{\"b\":[[1]],\"a\":[[2]]}"); }, true},
+                    // Not within twice: the walk keeps every root member's
+                    // name and where it starts, to put them in name order.
+                    MemoryCase{"RootObjectInNameOrder", RootObjectInNameOrder, false},
                     MemoryCase{"OneLargeSet", [] { return "[{\"a\":[" + RootArrayOf("1") + "]}]"; }, false},
                     MemoryCase{"NullSets", [] { return "[{\"a\":" + RootArrayOf("null") + "}]"; }, false},
                     // Read twice: once for the last sets of the key, once to print.
