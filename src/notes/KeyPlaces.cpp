@@ -1,5 +1,6 @@
 #include "notes/KeyPlaces.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -53,7 +54,7 @@ std::string KeyPlaces::PlaceOf(const char* record) {
 std::size_t KeyPlaces::SlotOf(std::string_view key) const noexcept {
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask) {
-        if (m_slots[slot] == 0 || KeyOf(RecordIn(slot)) == key) return slot;
+        if (m_slots[slot] == 0 || KeyOf(Record(m_slots[slot])) == key) return slot;
     }
 }
 
@@ -61,18 +62,15 @@ void KeyPlaces::Grow() {
     std::vector<std::uint32_t> slots(m_slots.empty() ? 64 : 2 * m_slots.size(), 0);
     slots.swap(m_slots);
     for (const std::uint32_t record : slots) {
-        if (record != 0) m_slots[SlotOf(KeyOf(m_records[record - 1]))] = record;
+        if (record != 0) m_slots[SlotOf(KeyOf(Record(record)))] = record;
     }
 }
 
 std::optional<std::string> KeyPlaces::Earlier(std::string_view key, const std::string& place) {
-    // At most three quarters of the slots taken. A text of 2^32 keys would
-    // take tens of gigabytes: the table holds no more.
-    const std::size_t keys = m_records.size();
-    if (keys == UINT32_MAX) throw std::bad_alloc();
-    if (4 * (keys + 1) > 3 * m_slots.size()) Grow();
+    // At most three quarters of the slots taken.
+    if (4 * (m_keys + 1) > 3 * m_slots.size()) Grow();
     const std::size_t slot = SlotOf(key);
-    if (m_slots[slot] != 0) return PlaceOf(RecordIn(slot));
+    if (m_slots[slot] != 0) return PlaceOf(Record(m_slots[slot]));
     m_scratch.clear();
     if (const std::optional<std::uint64_t> index = IndexIn(place)) {
         PutNumber(*index * 2, m_scratch);
@@ -81,9 +79,25 @@ std::optional<std::string> KeyPlaces::Earlier(std::string_view key, const std::s
         m_scratch += place;
     }
     m_scratch += key;
-    m_records.push_back(m_store.Add(m_scratch.data(), m_scratch.size()));
-    m_slots[slot] = static_cast<std::uint32_t>(keys + 1);
+    m_scratch += '\0';
+    m_slots[slot] = Add(m_scratch);
+    ++m_keys;
     return std::nullopt;
+}
+
+std::uint32_t KeyPlaces::Add(const std::string& record) {
+    constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
+    // 2^16 - 1 blocks at most: a text would take tens of gigabytes to
+    // give more keys than they hold.
+    if (m_blocks.empty() || m_used + record.size() > kBlockBytes) {
+        if (m_blocks.size() == 0xffffU) throw std::bad_alloc();
+        m_blocks.push_back(std::unique_ptr<char[]>(new char[std::max(kBlockBytes, record.size())]));
+        m_used = 0;
+    }
+    std::memcpy(m_blocks.back().get() + m_used, record.data(), record.size());
+    const auto number = static_cast<std::uint32_t>((m_blocks.size() << 16) + m_used);
+    m_used += record.size();
+    return number;
 }
 
 }  // namespace Notes

@@ -6,11 +6,9 @@
 // Pointer is made again only for a key that comes back.
 #pragma once
 
-#include "persistent_id/BlockArray.h"
-
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,19 +28,23 @@ private:
     static std::string_view KeyOf(const char* record) noexcept;
     static std::string PlaceOf(const char* record);
     std::size_t SlotOf(std::string_view key) const noexcept;
-    const char* RecordIn(std::size_t slot) const noexcept { return m_records[m_slots[slot] - 1]; }
+    const char* Record(std::uint32_t number) const noexcept {
+        return m_blocks[(number >> 16) - 1].get() + (number & 0xffffU);
+    }
+    std::uint32_t Add(const std::string& record);
     void Grow();
 
     // Each record: a number that is the index of a root array's element
     // (times two), or the length of the Pointer (times two, plus one) and
     // the Pointer's bytes; then the key, which holds no NUL, and a NUL.
-    PersistentIdExtensionData::KeyStore m_store;
-    // Where each record is, by the order they came in: a deque grows
-    // without moving what it holds.
-    std::deque<const char*> m_records;
-    // Open addressing by the key's hash: the record's number plus one, or
-    // zero where there is none. Half the size of a pointer, as the table
-    // is the most of what is kept per key after the key itself.
+    // Records lie in blocks of 64 KiB, one longer than that in a block of
+    // its own, and are found by a number of 32 bits: the block's number
+    // from 1 times 2^16, plus the record's offset in it. Half a pointer,
+    // as the table is the most of what is kept per key after the key.
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::size_t m_used = 0;  // in the last block
+    std::size_t m_keys = 0;
+    // Open addressing by the key's hash: a record's number, or zero.
     std::vector<std::uint32_t> m_slots;
     std::string m_scratch;
 };
