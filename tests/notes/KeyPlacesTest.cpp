@@ -20,9 +20,16 @@ TEST(KeyPlaces, GivesTheFirstPlaceOfAKeyGivenAgain) {
     // Pointers that look like an index but are not the one spelling of it
     // stay as they are.
     const std::string nul("n\0l", 3);
-    const Case cases[] = {{"/0", "a"},  {"/7", "b"},    {"/18446744073709551615", "c"}, {"/05", "d"},
-                          {"/", "e"},   {"/-1", "f"},   {"/~1x~0", "g"},                 {"", "h"},
-                          {"/12a", "i"}, {"/9223372036854775807", "j"}};
+    const Case cases[] = {{"/0", "a"},
+                          {"/7", "b"},
+                          {"/18446744073709551615", "c"},
+                          {"/05", "d"},
+                          {"/", "e"},
+                          {"/-1", "f"},
+                          {"/~1x~0", "g"},
+                          {"", "h"},
+                          {"/12a", "i"},
+                          {"/9223372036854775807", "j"}};
     KeyPlaces places;
     for (const Case& row : cases) EXPECT_EQ(places.Earlier(row.key, row.place), std::nullopt) << row.place;
     EXPECT_EQ(places.Earlier("k", "/" + nul), std::nullopt);
