@@ -145,7 +145,7 @@ public:
     void Open(std::size_t depth, bool object) {
         const bool told = object && m_inOrder != nullptr && (*m_inOrder)[m_objects++];
         m_steps[depth] = Step{object, 0, {}};
-        m_open[depth] = Container{object, told, {}, {}};
+        m_open[depth] = Container{object, told, 0, {}, {}};
         if (object && !told) ++m_waiting;
     }
     void Arrive(std::size_t depth) {
@@ -157,11 +157,16 @@ public:
     void Key(std::size_t depth, const std::string& name) {
         m_steps[depth - 1].text = PointerStep(name);
         Container& container = m_open[depth - 1];
-        container.names.push_back(name);
-        container.starts.push_back(m_held.size());
-        if (container.told && depth - 1 == kElement) {
-            ElementNotes(container.names.size() - 1, container.names.front(), name);
+        const std::size_t member = container.members++;
+        if (!container.told) {
+            container.names.push_back(name);
+            container.starts.push_back(m_held.size());
+            return;
         }
+        // In name order already: of its names only an element's first, its
+        // key, is asked for again.
+        if (member == 0) container.names.push_back(name);
+        if (depth - 1 == kElement) ElementNotes(member, container.names.front(), name);
     }
     void Close(std::size_t depth) {
         Container& container = m_open[depth];
@@ -195,10 +200,12 @@ private:
         std::string text;
     };
     // An open container: an object's names, and where each member's notes
-    // start among those held.
+    // start among those held (the first name alone where its notes are
+    // told at once).
     struct Container {
         bool object;
         bool told;
+        std::size_t members;
         std::vector<std::string> names;
         std::vector<std::size_t> starts;
     };
