@@ -106,6 +106,10 @@ public:
     // Where the reading ends: the filling that holds this place is the last.
     void Stop() noexcept { m_stopping = true; }
     void Fill() {
+        // Skipped elements leave no entry, only their departures: nothing
+        // to fill, and a few thousand of them are dropped at a time.
+        const FaceDeltaBuffer::Mark held = m_buffer.Here();
+        if (held.entries == 0 && held.departures < kDeparturesKept) return;
         if (!m_stopped) m_setCalls += m_buffer.Fill(m_map, [](std::uint64_t /*place*/) {});
         m_stopped = m_stopping;
         m_buffer.Clear();
@@ -113,6 +117,8 @@ public:
     std::size_t SetCalls() const noexcept { return m_setCalls; }
 
 private:
+    static constexpr std::size_t kDeparturesKept = 4096;
+
     FaceDeltaBuffer& m_buffer;
     Oxel::EditableDataIdToPersistentIdMap& m_map;
     std::size_t m_setCalls = 0;
