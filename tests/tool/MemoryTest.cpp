@@ -2,7 +2,8 @@
 // text once, and beside it only what the library's own reading of it holds
 // (the notes' walk, which read and check share), nothing of the tool's own
 // per entry or per place: no host map, no copy of the text, no output made
-// whole.
+// whole. A text of many elements, the reader's own included, is held to
+// twice its size.
 #include "RunTool.h"
 #include "StreamedMap.h"
 
