@@ -4,7 +4,7 @@
 # of every type: a caller built against the host's 3.9.1 headers catches
 # only what a library built against 3.9.1 throws. So the version is matched
 # exactly: this module states it (nlohmann_json_VERSION, for the version
-# header and the package), and src/payload/JsonLibraryVersion.cpp stops the
+# header and the package), and src/version/JsonLibraryVersion.cpp stops the
 # compile when the headers are another version's. scripts/install-deps.sh
 # fetches 3.9.1 into .deps/ (this release of Debian has another), where
 # this module looks first.

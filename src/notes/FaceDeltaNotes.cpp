@@ -1,6 +1,7 @@
 #include "notes/FaceDeltaNotes.h"
 
 #include "notes/JsonPointer.h"
+#include "notes/KeyPlaces.h"
 #include "notes/ReadWithNotes.h"
 
 #include <nlohmann/json.hpp>
@@ -10,9 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,40 @@ private:
     std::size_t m_skipping = 0;
 };
 
+// Fills the map from the buffer in parts, each time that what the buffer
+// holds is in the reader's order for good: when a root element begins, if
+// the root is an array or an object that the pass found in name order,
+// each name once, nothing else being open. The host's calls are those of
+// one filling of the whole buffer; the buffer then holds one element at a
+// time, and only inside an object put into name order all of that object.
+class MapFiller {
+public:
+    MapFiller(FaceDeltaBuffer& buffer, Oxel::EditableDataIdToPersistentIdMap& map) noexcept
+        : m_buffer(buffer), m_map(map) {}
+
+    // Where the reading ends: the filling that holds this place is the last.
+    void Stop() noexcept { m_stopping = true; }
+    void Fill() {
+        // Skipped elements leave no entry, only their departures: nothing
+        // to fill, and a few thousand of them are dropped at a time.
+        const FaceDeltaBuffer::Mark held = m_buffer.Here();
+        if (held.entries == 0 && held.departures < kDeparturesKept) return;
+        if (!m_stopped) m_setCalls += m_buffer.Fill(m_map, [](std::uint64_t /*place*/) {});
+        m_stopped = m_stopping;
+        m_buffer.Clear();
+    }
+    std::size_t SetCalls() const noexcept { return m_setCalls; }
+
+private:
+    static constexpr std::size_t kDeparturesKept = 4096;
+
+    FaceDeltaBuffer& m_buffer;
+    Oxel::EditableDataIdToPersistentIdMap& m_map;
+    std::size_t m_setCalls = 0;
+    bool m_stopping = false;
+    bool m_stopped = false;
+};
+
 // The walk's observer: words each departure at its place and tells it in
 // the reader's order, which puts an object's members in name order (the
 // last of a repeated name) and its own notes before its members'. A note
@@ -100,32 +135,44 @@ private:
 // object ends.
 class FaceDeltaNoter {
 public:
-    FaceDeltaNoter(ParseFailure& failure, const FaceDeltaNoteObserver& tell, const std::vector<bool>* inOrder) noexcept
-        : m_failure(failure), m_tell(tell), m_inOrder(inOrder) {}
+    // With a filler, which needs the pass, the map is filled as the walk
+    // goes.
+    FaceDeltaNoter(ParseFailure& failure, const FaceDeltaNoteObserver& tell, const std::vector<bool>* inOrder,
+                   MapFiller* filler = nullptr)
+        : m_failure(failure), m_tell(tell), m_inOrder(inOrder), m_filler(filler) {}
 
     void Depart(const FaceDeltaDeparture& departure) {
+        if (m_filler != nullptr && departure.kind == PersistentIdExtensionData::FaceDeltaDepartureKind::kReadingEnds) {
+            m_filler->Stop();
+        }
         Emit(
             NoteAt(static_cast<FaceDeltaNoteKind>(departure.kind), departure.depth, departure.value, {}, departure.id));
     }
     void Open(std::size_t depth, bool object) {
         const bool told = object && m_inOrder != nullptr && (*m_inOrder)[m_objects++];
         m_steps[depth] = Step{object, 0, {}};
-        m_open[depth] = Container{object, told, {}, {}};
+        m_open[depth] = Container{object, told, 0, {}, {}};
         if (object && !told) ++m_waiting;
     }
     void Arrive(std::size_t depth) {
         if (depth == 0) return;
+        if (depth == kElement && m_filler != nullptr && (!m_open[0].object || m_open[0].told)) m_filler->Fill();
         Step& parent = m_steps[depth - 1];
         if (!parent.object) parent.text = std::to_string(parent.next++);
     }
     void Key(std::size_t depth, const std::string& name) {
         m_steps[depth - 1].text = PointerStep(name);
         Container& container = m_open[depth - 1];
-        container.names.push_back(name);
-        container.starts.push_back(m_held.size());
-        if (container.told && depth - 1 == kElement) {
-            ElementNotes(container.names.size() - 1, container.names.front(), name);
+        const std::size_t member = container.members++;
+        if (!container.told) {
+            container.names.push_back(name);
+            container.starts.push_back(m_held.size());
+            return;
         }
+        // In name order already: of its names only an element's first, its
+        // key, is asked for again.
+        if (member == 0) container.names.push_back(name);
+        if (depth - 1 == kElement) ElementNotes(member, container.names.front(), name);
     }
     void Close(std::size_t depth) {
         Container& container = m_open[depth];
@@ -159,10 +206,12 @@ private:
         std::string text;
     };
     // An open container: an object's names, and where each member's notes
-    // start among those held.
+    // start among those held (the first name alone where its notes are
+    // told at once).
     struct Container {
         bool object;
         bool told;
+        std::size_t members;
         std::vector<std::string> names;
         std::vector<std::size_t> starts;
     };
@@ -191,9 +240,9 @@ private:
         if (m_stopped) return;
         m_stopped = note.kind == FaceDeltaNoteKind::kReadingEnds;
         if (note.kind == FaceDeltaNoteKind::kKeyGivenAgain) {
-            const auto [first, isNew] = m_keyPlaces.emplace(note.text, note.place);
-            if (isNew) return;
-            note.earlier = first->second;
+            std::optional<std::string> earlier = m_keyPlaces.Earlier(note.text, note.place);
+            if (!earlier) return;
+            note.earlier = std::move(*earlier);
         }
         m_tell(note);
     }
@@ -258,8 +307,8 @@ private:
     std::size_t m_waiting = 0;  // objects open whose notes wait for their name order
     bool m_stopped = false;
     std::vector<FaceDeltaNote> m_held;
-    // Each key stored, with the Pointer of the element that gave it first.
-    std::unordered_map<std::string, std::string> m_keyPlaces;
+    KeyPlaces m_keyPlaces;
+    MapFiller* m_filler;
 };
 
 }  // namespace
@@ -290,12 +339,14 @@ FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
     NameOrderPass pass(read.parseFailure);
     if (!Payload::ParseStrictly(begin, end, pass)) return read;
     FaceDeltaBuffer buffer;
+    MapFiller filler(buffer, map);
     {
-        FaceDeltaNoter noter(read.parseFailure, tell, &pass.inOrder);
+        FaceDeltaNoter noter(read.parseFailure, tell, &pass.inOrder, &filler);
         WalkFaceDeltaText(begin, end, buffer, noter);
     }
     std::vector<bool>().swap(pass.inOrder);
-    read.setCalls = buffer.Fill(map, [](std::uint64_t /*place*/) {});
+    filler.Fill();
+    read.setCalls = filler.SetCalls();
     return read;
 }
 

@@ -73,7 +73,11 @@ FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
 // soon as its place in that order is certain: at once outside objects and
 // inside objects whose members come in name order, each name once; inside
 // any other object when the outermost such object ends. Nothing is told of
-// a text that is no JSON. Also throws what `tell` throws.
+// a text that is no JSON. The map is filled as the walk goes, with the same
+// calls in the same order: the entries of each root element once the next
+// begins, after that element's notes, in a root array or a root object
+// whose members come in name order; all of them at the end otherwise. So
+// only one element is held at a time. Also throws what `tell` throws.
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
                                           Oxel::EditableDataIdToPersistentIdMap& map,
                                           const FaceDeltaNoteObserver& tell);

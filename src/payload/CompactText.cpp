@@ -59,18 +59,13 @@ std::size_t CompactText::GuessedBytes(std::size_t written) const noexcept {
     return std::min(guessed + guessed / 2, kMostGuessedBytes);
 }
 
-void CompactText::Append(const char* characters, std::size_t count) {
-    Reserve(count);
-    std::memcpy(m_pos, characters, count);
-    m_pos += count;
-}
-
-void CompactText::AppendEscapedString(const char* text) {
+void CompactText::AppendEscapedName(const char* text) {
     const std::string escaped =
         nlohmann::json(std::string(text))
             .dump(
                 /*indent=*/-1, /*indent_char=*/' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::strict);
-    Append(escaped.data(), escaped.size());
+    // Without the quotes around it.
+    Append(escaped.data() + 1, escaped.size() - 2);
 }
 
 void CompactText::Take(Oxel::UTF8String& into) {

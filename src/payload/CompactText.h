@@ -49,31 +49,31 @@ public:
         Reserve(1);
         *m_pos++ = character;
     }
-    void Append(const char* characters, std::size_t count);
+    void Append(const char* characters, std::size_t count) {
+        Reserve(count);
+        std::memcpy(m_pos, characters, count);
+        m_pos += count;
+    }
     // In decimal: a minus sign when negative, no leading zeros. Inline, as
     // the writer's most frequent step.
     void AppendInt(int value) {
         Reserve(kMostIdCharacters);
         m_pos = WriteDecimal(m_pos, value);
     }
-    // A JSON string of `text`'s characters up to its first NUL. Printable
-    // ASCII with nothing to escape is copied as it is, inline; any other
-    // text is written by the JSON library itself, so that its escapes and
-    // its type_error 316 for text that is not UTF-8 (which this throws) are
-    // the library's own.
-    void AppendString(const char* text) {
+    // The characters of a JSON string of `text` up to its first NUL,
+    // between its quotes. Printable ASCII with nothing to escape is copied
+    // as it is, inline; any other text is written by the JSON library
+    // itself, so that its escapes and its type_error 316 for text that is
+    // not UTF-8 (which this throws) are the library's own.
+    void AppendName(const char* text) {
         // The length first: a word read past the NUL would read outside the
         // caller's text.
         const std::size_t length = std::strlen(text);
         if (!IsPlainName(text, length)) {
-            AppendEscapedString(text);
+            AppendEscapedName(text);
             return;
         }
-        Reserve(length + 2);
-        *m_pos = '"';
-        std::memcpy(m_pos + 1, text, length);
-        m_pos[length + 1] = '"';
-        m_pos += length + 2;
+        Append(text, length);
     }
 
     // Room for `count` characters at the end of the text: the caller writes
@@ -112,7 +112,7 @@ private:
     void Grow(std::size_t count);
     // The whole text's size as the pieces so far tell it, or 0.
     std::size_t GuessedBytes(std::size_t written) const noexcept;
-    void AppendEscapedString(const char* text);
+    void AppendEscapedName(const char* text);
     // Empties the text into the inline room; the chunks must be gone.
     void Restart() noexcept;
     char* CurrentBegin() noexcept { return m_chunks.empty() ? m_inline : m_chunks.back().bytes.get(); }

@@ -2,7 +2,7 @@
 // negative, no plus sign, no leading zeros.
 #pragma once
 
-#include "payload/CompactForm.h"
+#include "port/Bits.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +37,7 @@ inline std::uint64_t EightDigits(std::uint32_t magnitude) noexcept {
     return (pairs << 8) + tens * (1 - (std::uint64_t{10} << 8));
 }
 
-constexpr std::uint64_t kAsciiZeros = 0x3030303030303030u;
+constexpr std::uint64_t kAsciiZeros = Port::kOnes * '0';
 
 // Writes `value` in decimal at `out` and returns the end of what was
 // written. Up to eight digits are made at once, without a loop or a branch
@@ -71,7 +71,7 @@ inline char* WriteDecimal(char* out, int value) noexcept {
     // The leading zeros are the lowest bytes that are zero. The last digit's
     // byte is taken as never zero, so that 0 keeps its one digit; counted in
     // bits, the zeros are also the shift that drops them.
-    const unsigned zeroBits = LowestSetBit(digits | (std::uint64_t{1} << 56)) & ~7u;
+    const unsigned zeroBits = Port::LowestSetBit(digits | (std::uint64_t{1} << 56)) & ~7u;
     // Little-endian, as every target of the library is: the first digit
     // is the lowest byte.
     const std::uint64_t word = (digits + kAsciiZeros) >> zeroBits;

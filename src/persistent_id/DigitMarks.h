@@ -4,41 +4,26 @@
 // trailing zeros away, which no load of the text has to wait for.
 #pragma once
 
-#include "payload/CompactForm.h"
+#include "port/Bits.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
-// Every x86-64 target has SSE2, whether the compiler says so (__SSE2__) or
-// not (MSVC's _M_X64); every other target takes the marks a word at a time.
-#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
-#include <emmintrin.h>
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): a condition for the preprocessor, which no constant can be.
-#define OXEL_DIGIT_MARKS_SSE2 1
-#endif
-
 namespace Oxel {
 namespace PersistentIdExtensionData {
 namespace DigitBytes {
 
-// The eight bytes at `p` as one word, the first the lowest.
-inline std::uint64_t Word(const char* p) noexcept {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-
 // The bytes of `word` XORed with '0': 0 to 9 for a digit, 10 or more for
 // any other byte.
-constexpr std::uint64_t Values(std::uint64_t word) noexcept { return word ^ (Payload::WordOfBytes::kOnes * '0'); }
+constexpr std::uint64_t Values(std::uint64_t word) noexcept { return word ^ (Port::kOnes * '0'); }
 
 // The high bit of each byte that is no digit, of values from Values(),
 // exact for every byte: adding 0x76 to a byte's low seven bits (no carry
 // can cross a byte) or its own high bit shows a value of 10 or more.
 constexpr std::uint64_t NotDigits(std::uint64_t values) noexcept {
-    using namespace Payload::WordOfBytes;
-    return (((values & (kOnes * 0x7F)) + kOnes * 0x76) | values) & kHighBits;
+    using Port::kOnes;
+    return (((values & (kOnes * 0x7F)) + kOnes * 0x76) | values) & Port::kHighBits;
 }
 
 }  // namespace DigitBytes
@@ -49,7 +34,7 @@ constexpr std::uint64_t NotDigits(std::uint64_t values) noexcept {
 inline std::uint64_t NotDigitMarksByWords(const char* p) noexcept {
     std::uint64_t marks = 0;
     for (std::size_t word = 0; word < 8; ++word) {
-        const std::uint64_t high = DigitBytes::NotDigits(DigitBytes::Values(DigitBytes::Word(p + 8 * word)));
+        const std::uint64_t high = DigitBytes::NotDigits(DigitBytes::Values(Port::Word(p + 8 * word)));
         marks |= ((high >> 7) * 0x0102040810204080u >> 56) << (8 * word);
     }
     return marks;
@@ -59,7 +44,7 @@ inline std::uint64_t NotDigitMarksByWords(const char* p) noexcept {
 // byte minus ('0' + 128) is -128 to -119, as a signed byte, exactly for a
 // digit, and greater for every other byte.
 inline std::uint64_t NotDigitMarks(const char* p) noexcept {
-#if defined(OXEL_DIGIT_MARKS_SSE2)
+#if defined(OXEL_PORT_SSE2)
     const __m128i shift = _mm_set1_epi8(static_cast<char>('0' + 128));
     const __m128i lastDigit = _mm_set1_epi8(static_cast<char>(-128 + 9));
     std::uint64_t marks = 0;
@@ -77,45 +62,38 @@ inline std::uint64_t NotDigitMarks(const char* p) noexcept {
 }
 
 // The marks of 64 bytes of a text from a base, for reading the runs of
-// digits that start within them. The marks are taken again only every
-// kAhead bytes or so, and never read outside the text.
+// digits that start within them, taken again every kAhead bytes or so.
 class DigitMarks {
 public:
-    // Bytes that must follow the base, inside the text, to take marks
-    // there: the 64 marked and the 16 that two words of a last identifier
+    // Bytes that must follow the base to take marks there: the 64 marked
+    // and the 16 that two words of an identifier at the last place covered
     // reach.
     static constexpr std::ptrdiff_t kReach = 64 + 16;
     // How far past the base an identifier may start: a sign, ten digits
     // and the byte after them lie within the marks.
     static constexpr std::ptrdiff_t kAhead = 64 - 12;
 
-    // Marks of the text [begin, end) that cover nothing yet, so that the
-    // first identifier takes them.
-    DigitMarks(const char* begin, const char* end) noexcept
-        : m_limit(begin), m_end(end), m_last(end - begin >= kReach ? end - kReach : nullptr) {}
+    // Marks that cover nothing yet in a text from `begin`.
+    explicit DigitMarks(const char* begin) noexcept : m_base(begin), m_limit(begin) {}
 
     // Whether an identifier at `p` lies inside the marks. Precondition: p
-    // lies in the text, past where the marks were taken or made.
-    bool Cover(const char* p) const noexcept { return p <= m_limit; }
+    // lies past where the marks were made or taken, in the same text.
+    bool Cover(const char* p) const noexcept { return p < m_limit; }
 
-    // Takes marks that cover an identifier at `p`, and says whether it
-    // could: at `p`, or near the text's end at the last place that has
-    // kReach bytes of the text after it. Only identifiers in the text's
-    // last bytes, or in a text shorter than kReach, stay uncovered.
-    // Precondition: !Cover(p).
-    bool TakeFor(const char* p) noexcept {
-        if (m_end - p >= kReach) {
-            Take(p);
-            return true;
-        }
-        if (m_last == nullptr) return false;
-        if (m_base != m_last) Take(m_last);
-        return Cover(p);
+    // Takes the marks at `p`. Precondition: `p` has kReach bytes after it
+    // that may be read.
+    void Take(const char* p) noexcept {
+        // The last byte counts as no digit, so that every run ends inside
+        // the marks; a run cut there has a digit after it in the text,
+        // which refuses it as it refuses every run too long.
+        m_notDigit = NotDigitMarks(p) | std::uint64_t{1} << 63;
+        m_base = p;
+        m_limit = p + kAhead + 1;
     }
 
     // The length of the run of digits at `p`, at most 63 - (p - base).
     // Precondition: Cover(p), or p one byte past it.
-    std::size_t DigitsAt(const char* p) const noexcept { return Payload::LowestSetBit(From(p)); }
+    std::size_t DigitsAt(const char* p) const noexcept { return Port::LowestSetBit(From(p)); }
 
     // The marks from `p` on, the mark of `p` the lowest bit: a loop over
     // the identifiers of one window keeps these in a register and shifts
@@ -124,25 +102,12 @@ public:
     // marks however far they are shifted. Precondition as for DigitsAt.
     std::uint64_t From(const char* p) const noexcept { return m_notDigit >> static_cast<unsigned>(p - m_base); }
 
-    // The last place that Cover(p) holds for.
+    // The first place that Cover(p) does not hold for.
     const char* Limit() const noexcept { return m_limit; }
 
 private:
-    // Takes the marks at `p`. Precondition: `p` has kReach bytes of the
-    // text after it.
-    void Take(const char* p) noexcept {
-        // The last byte counts as no digit, so that every run ends inside
-        // the marks; a run cut there has a digit after it in the text,
-        // which refuses it as it refuses every run too long.
-        m_notDigit = NotDigitMarks(p) | std::uint64_t{1} << 63;
-        m_base = p;
-        m_limit = p + kAhead;
-    }
-
-    const char* m_base = nullptr;
+    const char* m_base;
     const char* m_limit;
-    const char* m_end;
-    const char* m_last;  // the last place marks can be taken, if any
     std::uint64_t m_notDigit = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "payload/CompactForm.h"
 #include "persistent_id/DigitMarks.h"
+#include "port/Bits.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,35 +13,96 @@ namespace Oxel {
 namespace PersistentIdExtensionData {
 namespace {
 
-// Every test below also fails on the text's terminating NUL, so the text
-// needs no separate end check; only reading eight bytes at once looks at
-// where the text ends.
+using Port::Word;
 
-// A condition that is rarely true, for the compiler to branch on it.
-constexpr bool Rarely(bool condition) noexcept {
-#if defined(__GNUC__) || defined(__clang__)
-    return __builtin_expect(condition, 0) != 0;
-#else
-    return condition;
-#endif
+// Where the recogniser reads: the caller's text up to where fewer than
+// kReach bytes of it are left, and from there on a copy of its last bytes
+// with room after them, as parsers that pad their input read. Every load
+// of the marks, of an identifier's words or of a name's reads what may be
+// read, and every test below also fails on the text's terminating NUL, so
+// only where marks are taken and where a name's words are read is there a
+// test of how far the text goes; identifiers at the text's end are read as
+// every other. The copy is made first, of a fixed size where the text is
+// long enough, so that its stores are done by the time it is read.
+class PaddedText {
+public:
+    static constexpr std::ptrdiff_t kReach = DigitMarks::kReach;
+
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the copy is written in the body.
+    PaddedText(const char* begin, const char* end) noexcept
+        : m_base(begin), m_end(end), m_last(begin), m_lastWord(begin), m_copied(begin), m_marks(begin) {
+        if (end - begin >= kReach) {
+            m_last = end - kReach;
+            m_lastWord = end - 8;
+            m_copied = end - (kReach - 1);
+            std::memcpy(m_tail, m_copied, kReach);
+            std::memset(m_tail + kReach, 0, kReach);
+        } else {
+            std::memset(m_tail, 0, sizeof m_tail);
+            std::memcpy(m_tail, begin, static_cast<std::size_t>(end - begin));
+            Pad(begin);
+        }
+    }
+    PaddedText(const PaddedText&) = delete;
+    PaddedText& operator=(const PaddedText&) = delete;
+
+    // Where reading starts, and the terminating NUL, in what is read now.
+    const char* Start() const noexcept { return m_base; }
+    const char* End() const noexcept { return m_end; }
+
+    // `p` itself while kReach bytes after it may be read, else the same
+    // place in the copy. Precondition: p lies in what is read now, at or
+    // before End().
+    const char* Readable(const char* p) noexcept { return Port::Rarely(p > m_last) ? Pad(p) : p; }
+    // The same for reading a word at `p`, which the caller's text allows
+    // nearer its end.
+    const char* WordReadable(const char* p) noexcept { return Port::Rarely(p > m_lastWord) ? Pad(p) : p; }
+
+    // Where `p`, in the copy, lies in the caller's text.
+    const char* InText(const char* p) const noexcept { return m_copied + (p - m_tail); }
+
+    // The marks of what is read now, made afresh when the copy takes over.
+    DigitMarks& Marks() noexcept { return m_marks; }
+
+private:
+    const char* Pad(const char* p) noexcept {
+        m_base = m_tail;
+        m_end = m_tail + (m_end - m_copied);
+        m_last = m_end;
+        m_lastWord = m_end;
+        m_marks = DigitMarks(m_tail);
+        return m_tail + (p - m_copied);
+    }
+
+    const char* m_base;  // the caller's text, or the copy
+    const char* m_end;
+    const char* m_last;      // the last place with kReach bytes after it
+    const char* m_lastWord;  // the last place with a word after it
+    const char* m_copied;    // where the copy starts in the caller's text
+    DigitMarks m_marks;
+    // The text's last kReach - 1 bytes and its NUL, or the whole text where
+    // it is shorter, and room for kReach bytes to be read from each.
+    char m_tail[2 * kReach];
+};
+
+// Whether `token` stands at `p`, tested a byte at a time so that the
+// text's NUL stops the test.
+template <std::size_t kSize>
+bool At(const char* p, const char (&token)[kSize]) noexcept {
+    for (std::size_t at = 0; at + 1 < kSize; ++at) {
+        if (p[at] != token[at]) return false;
+    }
+    return true;
 }
-
-bool IsDigit(char character) noexcept { return character >= '0' && character <= '9'; }
-
-using DigitBytes::Word;
 
 // The end of the run of plain name characters at `p`.
-const char* PlainNameEnd(const char* p, const char* end) noexcept {
-    for (; end - p >= 8; p += 8) {
+const char* PlainNameEnd(const char* p, PaddedText& text) noexcept {
+    for (;; p += 8) {
+        p = text.WordReadable(p);
         const std::uint64_t notPlain = Payload::NotPlainNameBytes(Word(p));
-        if (notPlain != 0) return p + Payload::WordOfBytes::LowestNonZeroByte(notPlain);
+        if (notPlain != 0) return p + Port::LowestSetBit(notPlain) / 8;
     }
-    while (Payload::IsPlainNameByte(static_cast<unsigned char>(*p))) ++p;
-    return p;
 }
-
-// The scale of the digits after a first word of eight.
-constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 // The number that eight digit values (0 to 9, the first the most
 // significant) spell: pairs, then quadruples and the whole word at once.
@@ -52,35 +114,11 @@ constexpr std::uint64_t EightDigitsValue(std::uint64_t values) noexcept {
     return ((values & kPairs) * kHighScales + ((values >> 16) & kPairs) * kLowScales) >> 32;
 }
 
-// The value of the first `length` (1 to 8) digits of the word at `p`: the
-// run moved to the top bytes, so that zeros stand before it.
-std::uint64_t LeadingDigitsValue(const char* p, std::size_t length) noexcept {
-    return EightDigitsValue(DigitBytes::Values(Word(p)) << (8 * (8 - length)));
-}
-
-// The leading run of up to eight digits in the eight bytes at `p`: how many
-// there are and their value.
-struct DigitRun {
-    std::size_t length;
-    std::uint64_t value;
-};
-
-DigitRun LeadingDigits(const char* p) noexcept {
-    const std::size_t length =
-        Payload::WordOfBytes::LowestNonZeroByte(DigitBytes::NotDigits(DigitBytes::Values(Word(p))));
-    return DigitRun{length, length == 0 ? 0 : LeadingDigitsValue(p, length)};
-}
-
-// The checks that every identifier passes: "0", or an optional minus sign
-// and up to ten digits without a leading zero, within int's range. `digits`
-// are the `length` digits after the sign.
-bool ChecksOut(const char* digits, std::size_t length, bool negative, std::uint64_t value, int& id) noexcept {
-    if (length == 0 || length > Payload::kMostIdDigits) return false;
-    if (*digits == '0' && (length > 1 || negative)) return false;
-    constexpr std::uint64_t kLargest = std::numeric_limits<int>::max();
-    if (value > kLargest + (negative ? 1 : 0)) return false;
-    id = negative ? static_cast<int>(-static_cast<std::int64_t>(value)) : static_cast<int>(value);
-    return true;
+// The value of the first `length` (1 to 8) digits of `word`: the run moves
+// to the top bytes, zeros before it, by 64 - 8 * length bits, taken modulo
+// 64 so that a run of eight moves by none.
+std::uint64_t DigitsValue(std::uint64_t word, std::size_t length) noexcept {
+    return EightDigitsValue(DigitBytes::Values(word) << ((0 - 8 * length) & 63));
 }
 
 // An identifier that was read: its value, and the byte after it; or, with
@@ -90,84 +128,43 @@ struct IdRead {
     int id;
 };
 
-// An identifier with a sign or with nine or ten digits, or no identifier,
-// at `p`: the rare cases of ReadMarkedIds. Returned by value, in registers,
-// so that the caller's loop keeps its own in registers too.
+// An identifier with a sign, a leading zero or nine or ten digits, or no
+// identifier, at `p`: the rare cases of ReadMarkedIds. Returned by value,
+// in registers, so that the caller's loop keeps its own in registers too.
 IdRead ReadOtherMarkedId(const char* p, const DigitMarks& marks) noexcept {
     const bool negative = *p == '-';
     if (negative) ++p;
     const std::size_t length = marks.DigitsAt(p);
-    // Unsigned, so that the value of a run too long wraps harmlessly
-    // before the run is refused by its length.
-    std::uint64_t value = 0;
-    if (length >= 1 && length <= 8) {
-        value = LeadingDigitsValue(p, length);
-    } else if (length > 8 && length <= Payload::kMostIdDigits) {
-        value = EightDigitsValue(DigitBytes::Values(Word(p))) * kPowersOfTen[length - 8] +
-                LeadingDigitsValue(p + 8, length - 8);
-    }
-    int id = 0;
-    if (!ChecksOut(p, length, negative, value, id)) return IdRead{nullptr, 0};
-    return IdRead{p + length, id};
-}
-
-// The value of an identifier as the writer nearly always spells it: one
-// to eight digits, no sign and no leading zero, in the word at its first
-// digit. The run moves to the top bytes, zeros before it: by 64 - 8 *
-// length bits, taken modulo 64 so that a run of eight moves by none.
-int PlainIdValue(std::uint64_t word, std::size_t length) noexcept {
-    return static_cast<int>(EightDigitsValue(DigitBytes::Values(word) << ((0 - 8 * length) & 63)));
-}
-
-// An identifier near the text's end, where the marks cannot be taken: sixteen
-// bytes at once where the text has that many left, then one digit at a
-// time.
-bool ReadId(const char*& at, const char* end, int& id) noexcept {
-    const char* p = at;
-    const bool negative = *p == '-';
-    if (negative) ++p;
-    const char* digits = p;
-    std::uint64_t value = 0;
-    if (end - p >= 16) {
-        const DigitRun first = LeadingDigits(p);
-        value = first.value;
-        p += first.length;
-        if (first.length == 8) {
-            // More than two more digits are refused by the length: their
-            // value may wrap.
-            const DigitRun second = LeadingDigits(p);
-            value = value * kPowersOfTen[second.length] + second.value;
-            p += second.length;
-        }
-    } else {
-        for (; IsDigit(*p); ++p) value = value * 10 + static_cast<unsigned>(*p - '0');
-    }
-    if (!ChecksOut(digits, static_cast<std::size_t>(p - digits), negative, value, id)) return false;
-    at = p;
-    return true;
+    if (length == 0 || length > Payload::kMostIdDigits) return IdRead{nullptr, 0};
+    if (*p == '0' && (length > 1 || negative)) return IdRead{nullptr, 0};
+    std::uint64_t value = DigitsValue(Word(p), length < 8 ? length : 8);
+    if (length > 8) value = value * (length == 9 ? 10 : 100) + DigitsValue(Word(p + 8), length - 8);
+    constexpr std::uint64_t kLargest = std::numeric_limits<int>::max();
+    if (value > kLargest + (negative ? 1 : 0)) return IdRead{nullptr, 0};
+    return IdRead{p + length, negative ? static_cast<int>(-static_cast<std::int64_t>(value)) : static_cast<int>(value)};
 }
 
 // How reading a set's identifiers stopped.
 enum class IdsRead { kMore, kSetEnd, kRefused };
 
 // The identifiers of a set from `at` on that start inside `marks`, and the
-// commas after them. Their marks are kept in `rest`, shifted past each
-// identifier and comma, so that nothing but the text's bytes is loaded per
-// identifier. Precondition: marks.Cover(at).
+// separators after them. Their marks are kept in `rest`, shifted past each
+// identifier and separator, so that nothing but the text's bytes is loaded
+// per identifier. Precondition: marks.Cover(at).
 IdsRead ReadMarkedIds(const char*& at, const DigitMarks& marks, FaceDeltaBuffer::IdWriter& ids) {
     const char* p = at;
     const char* const limit = marks.Limit();
     std::uint64_t rest = marks.From(p);
     do {
-        const std::size_t length = Payload::LowestSetBit(rest);
+        const std::size_t length = Port::LowestSetBit(rest);
         const std::uint64_t word = Word(p);
         int id = 0;
         // Nearly every identifier has one to eight digits, no sign and no
         // leading zero, and so needs no test of its range; every other
         // case, "0" too, goes the long way. (A sign is no digit: its run
         // is empty.)
-        if (length - 1 < 8 && !Rarely((word & 0xFF) == '0')) {
-            id = PlainIdValue(word, length);
+        if (length - 1 < 8 && !Port::Rarely((word & 0xFF) == '0')) {
+            id = static_cast<int>(DigitsValue(word, length));
             p += length;
             rest >>= length;
         } else {
@@ -178,57 +175,44 @@ IdsRead ReadMarkedIds(const char*& at, const DigitMarks& marks, FaceDeltaBuffer:
             rest = marks.From(p);
         }
         ids.Write(id);
-        // A comma, the most common, is told by one test.
+        // A separator, the most common, is told by one test.
         const char after = *p;
-        if (after != ',') {
+        if (after != Payload::kSeparator) {
             at = p;
-            return after == ']' ? IdsRead::kSetEnd : IdsRead::kRefused;
+            return after == Payload::kSetClose ? IdsRead::kSetEnd : IdsRead::kRefused;
         }
         ++p;
         rest >>= 1;
-    } while (p <= limit);
+    } while (p < limit);
     at = p;
     return IdsRead::kMore;
 }
 
-// Asks for the text a few sets ahead to be brought near: each identifier's
-// length waits for its bytes, so a long text that comes from farther than
-// the nearest cache would be read at that cache's pace. A hint, which reads
-// nothing, asked only inside the text.
-void FetchAhead(const char* p, const char* end) noexcept {
-#if defined(__GNUC__) || defined(__clang__)
-    constexpr std::ptrdiff_t kAhead = 512;
-    if (end - p > kAhead) __builtin_prefetch(p + kAhead);
-#else
-    static_cast<void>(p);
-    static_cast<void>(end);
-#endif
-}
+// Each identifier's length waits for its bytes, so a long text that comes
+// from farther than the nearest cache would be read at that cache's pace:
+// the text this far ahead is asked for as the marks move on.
+constexpr std::ptrdiff_t kFetchAhead = 512;
 
 // [<id>,...] at `at`.
-bool ReadSet(const char*& at, const char* end, FaceDeltaBuffer& buffer, DigitMarks& marks) {
+bool ReadSet(const char*& at, PaddedText& text, FaceDeltaBuffer& buffer) {
     const char* p = at;
-    FetchAhead(p, end);
-    if (*p++ != '[') return false;
-    if (*p != ']') {
+    if (*p++ != Payload::kSetOpen) return false;
+    if (*p != Payload::kSetClose) {
         // Local copies, which stay in registers.
         FaceDeltaBuffer::IdWriter ids = buffer.Ids();
-        DigitMarks here = marks;
+        DigitMarks marks = text.Marks();
         for (;;) {
-            if (here.Cover(p) || here.TakeFor(p)) {
-                const IdsRead read = ReadMarkedIds(p, here, ids);
-                if (read == IdsRead::kSetEnd) break;
-                if (read == IdsRead::kRefused) return false;
-                continue;
+            if (!marks.Cover(p)) {
+                p = text.Readable(p);
+                marks.Take(p);
+                if (text.End() - p > kFetchAhead) Port::FetchAhead(p + kFetchAhead);
             }
-            int id = 0;
-            if (!ReadId(p, end, id)) return false;
-            ids.Write(id);
-            if (*p == ']') break;
-            if (*p++ != ',') return false;
+            const IdsRead read = ReadMarkedIds(p, marks, ids);
+            if (read == IdsRead::kSetEnd) break;
+            if (read == IdsRead::kRefused) return false;
         }
         ids.Commit();
-        marks = here;
+        text.Marks() = marks;
     }
     buffer.CloseSet();
     at = p + 1;
@@ -236,25 +220,28 @@ bool ReadSet(const char*& at, const char* end, FaceDeltaBuffer& buffer, DigitMar
 }
 
 // {"<name>":[<set>,...]} at `at`.
-bool ReadEntry(const char*& at, const char* end, FaceDeltaBuffer& buffer, DigitMarks& marks) {
+bool ReadEntry(const char*& at, PaddedText& text, FaceDeltaBuffer& buffer) {
     const char* p = at;
-    if (p[0] != '{' || p[1] != '"') return false;
-    p += 2;
+    if (!At(p, Payload::kEntryOpen)) return false;
+    p += sizeof Payload::kEntryOpen - 1;
     const char* name = p;
-    p = PlainNameEnd(p, end);
+    const char* const start = text.Start();
+    p = PlainNameEnd(p, text);
     const char* nameEnd = p;
-    if (p[0] != '"' || p[1] != ':' || p[2] != '[') return false;
-    p += 3;
-    if (*p != ']') {
+    // A name that runs into the copy is taken from the caller's text.
+    if (Port::Rarely(text.Start() != start)) nameEnd = text.InText(p);
+    if (!At(p, Payload::kNameClose)) return false;
+    p += sizeof Payload::kNameClose - 1;
+    if (*p != Payload::kEntryClose[0]) {
         for (;;) {
-            if (!ReadSet(p, end, buffer, marks)) return false;
-            if (*p == ']') break;
-            if (*p++ != ',') return false;
+            if (!ReadSet(p, text, buffer)) return false;
+            if (*p != Payload::kSeparator) break;
+            ++p;
         }
     }
-    if (p[1] != '}') return false;
+    if (!At(p, Payload::kEntryClose)) return false;
     buffer.CloseEntry(name, static_cast<std::size_t>(nameEnd - name));
-    at = p + 2;
+    at = p + sizeof Payload::kEntryClose - 1;
     return true;
 }
 
@@ -266,13 +253,13 @@ bool ReadWritersFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffe
         std::memcmp(begin, Payload::kEmptyMapText, Payload::kEmptyMapTextLength) == 0) {
         return true;
     }
-    const char* p = begin;
-    if (*p++ != '[') return false;
-    DigitMarks marks(begin, end);
+    PaddedText text(begin, end);
+    const char* p = text.Start();
+    if (*p++ != Payload::kMapOpen) return false;
     for (;;) {
-        if (!ReadEntry(p, end, buffer, marks)) return false;
-        if (*p == ']') return p + 1 == end;
-        if (*p++ != ',') return false;
+        if (!ReadEntry(p, text, buffer)) return false;
+        if (*p != Payload::kSeparator) return *p == Payload::kMapClose && p + 1 == text.End();
+        ++p;
     }
 }
 

@@ -1,16 +1,13 @@
 #include "version/LibraryVersionText.h"
 
+#include "port/Bits.h"
+
 #include <oxel/ProcessorExtensionDataVersion.h>
 
 namespace {
 
 // The accessor below refers to the text, so the compiler keeps it; GCC and
 // Clang are also told to keep it should the accessor ever be inlined away.
-#if defined(__GNUC__)
-#define OXEL_KEEP_IN_BINARY [[gnu::used]]
-#else
-#define OXEL_KEEP_IN_BINARY
-#endif
 // The build's version text, given by the build (cmake/BuildVersion.cmake):
 // the release, and the commit it was made from when that is a later one.
 OXEL_KEEP_IN_BINARY const char kLibraryVersionText[] =

@@ -45,6 +45,22 @@ struct Noted {
     std::size_t switchCalls;
 };
 
+// The Set calls a map is given, each as its key and its sets.
+class RecordingMap final : public Oxel::EditableDataIdToPersistentIdMap {
+public:
+    std::vector<std::string> calls;
+
+    void Set(const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets) override {
+        std::string call = std::string(key.Value()) + ":";
+        for (std::size_t s = 0; s < sets.Size(); ++s) {
+            call += "[";
+            for (std::size_t i = 0; i < sets.At(s).Size(); ++i) call += std::to_string(sets.At(s).At(i)) + ",";
+            call += "]";
+        }
+        calls.push_back(call);
+    }
+};
+
 Noted Notes(const std::string& text) {
     Oxel::EditableDataIdToPersistentIdMap map;
     const Oxel::Notes::FaceDeltaNotedRead read =
@@ -179,21 +195,27 @@ TEST(FaceDeltaNotes, NameTheElementReadFirstInARootObject) {
 
 // A streaming observer is told the same notes, in the same order, as the
 // buffer's filling gives kept ones; and nothing that lies past the end of
-// the reading.
+// the reading. The map, filled as the walk goes, is given the same calls
+// as by one filling at the end.
 TEST(FaceDeltaNotes, ToldAsTheyComeAreThoseTheFillingGives) {
     oxel_test::RandomJsonText texts(7u, {"null", "true", "0", "4294967297", "2.5", "\"s\""},
                                     {"a", "b", "", "a\\u0000b", "ab", "~/"});
     for (int round = 0; round < 10000; ++round) {
         const std::string text = texts.Value(1 + static_cast<int>(texts.Below(6)));
         const Noted kept = Notes(text);
+        RecordingMap filledAtTheEnd;
+        const std::size_t setCalls =
+            Oxel::Notes::ReadFaceDeltaWithNotes(text.data(), text.data() + text.size(), filledAtTheEnd).setCalls;
         std::vector<Seen> told;
-        Oxel::EditableDataIdToPersistentIdMap map;
+        RecordingMap map;
         const Oxel::Notes::FaceDeltaNotedRead read = Oxel::Notes::ReadFaceDeltaWithNotes(
             text.data(), text.data() + text.size(), map, [&told](const FaceDeltaNote& note) {
                 told.push_back(Seen{note.kind, note.place, note.text, note.id});
             });
         if (read.parseFailure.Failed()) continue;
         ASSERT_EQ(told, kept.notes) << text;
+        ASSERT_EQ(map.calls, filledAtTheEnd.calls) << text;
+        ASSERT_EQ(read.setCalls, setCalls) << text;
     }
 }
 

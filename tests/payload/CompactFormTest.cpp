@@ -73,6 +73,20 @@ TEST(CompactForm, PlainNameIsPlainAtEveryPlaceAndLength) {
     }
 }
 
+// The tokens that the writer writes and the recogniser takes, put together
+// as a face delta text: the JSON library's own dump of the same value.
+TEST(CompactForm, TokensSpellTheJsonLibrarysDump) {
+    using namespace Oxel::Payload;
+    const std::string text = std::string(1, kMapOpen) + kEntryOpen + "a" + kNameClose + kSetOpen + "1" + kSeparator +
+                             "-2" + kSetClose + kSeparator + kSetOpen + kSetClose + kEntryClose + kSeparator +
+                             kEntryOpen + "b" + kNameClose + kEntryClose + kMapClose;
+    nlohmann::json first;
+    first["a"] = nlohmann::json::array({nlohmann::json::array({1, -2}), nlohmann::json::array()});
+    nlohmann::json second;
+    second["b"] = nlohmann::json::array();
+    EXPECT_EQ(text, nlohmann::json::array({first, second}).dump());
+}
+
 TEST(CompactForm, EmptyMapIsTheJsonLibrarysNull) {
     EXPECT_EQ(Oxel::Payload::kEmptyMapText, nlohmann::json().dump());
     EXPECT_EQ(Oxel::Payload::kEmptyMapTextLength, nlohmann::json().dump().size());

@@ -32,7 +32,9 @@ std::string Taken(CompactText& text) {
 
 std::string StringWritten(const std::string& raw) {
     CompactText text(0);
-    text.AppendString(raw.c_str());
+    text.Append('"');
+    text.AppendName(raw.c_str());
+    text.Append('"');
     return Taken(text);
 }
 
@@ -131,7 +133,7 @@ TEST(CompactText, RefusesStringsThatAreNotUtf8WithTypeError316) {
         CompactText text(0);
         text.Append('[');
         try {
-            text.AppendString(c.raw.c_str());
+            text.AppendName(c.raw.c_str());
             ADD_FAILURE() << "no exception";
         } catch (const json::type_error& error) {
             EXPECT_EQ(error.id, 316);

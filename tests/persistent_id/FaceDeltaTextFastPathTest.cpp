@@ -78,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
             "LongPrintableName",
             R"([{" !#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}~":[[1]]}])",
             {{" !#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}~", {{1}}}}},
+        // The last name's words run into the copy of the text's last bytes,
+        // which nothing before it took the reading to.
+        LayoutCase{"NameRunningIntoTheTextsLastWord",
+                   R"([{"a":[[1]]},{")" + std::string(90, 'x') + R"(":[]},{"abcdefghi":[]}])",
+                   {{"a", {{1}}}, {std::string(90, 'x'), {}}, {"abcdefghi", {}}}},
         LayoutCase{"RepeatedNamesTwoEntries", R"([{"a":[[1]]},{"a":[[2]]}])", {{"a", {{2}}}}}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
@@ -115,7 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"TrailingCommaInRoot", R"([{"a":[[1]]},])"}, RejectedCase{"CutShort", R"([{"a":[[1]]})"},
         RejectedCase{"CutInsideAnId", R"([{"a":[[12)"}, RejectedCase{"SomethingAfter", R"([{"a":[[1]]}]x)"},
         RejectedCase{"NullElement", R"([{"a":[[1]]},null])"},
-        RejectedCase{"NoClosingBraceOfAnEntry", R"([{"a":[[1]]x])"}, RejectedCase{"NullThenMore", "nullnull"}),
+        RejectedCase{"NoClosingBraceOfAnEntry", R"([{"a":[[1]]x])"}, RejectedCase{"NullThenMore", "nullnull"},
+        // Between a name's closing quote and its set list's [ stands the
+        // colon alone.
+        RejectedCase{"CommaForTheColon", R"([{"",[]}])"}, RejectedCase{"NoColon", R"([{"a"[[1]]}])"},
+        RejectedCase{"SpaceBeforeTheColon", R"([{"a" :[[1]]}])"}, RejectedCase{"TwoColons", R"([{"a"::[[1]]}])"},
+        RejectedCase{"SemicolonForTheColon", R"([{"a";[[1]]}])"}, RejectedCase{"CutAtTheColon", R"([{"a":)"}),
     [](const testing::TestParamInfo<RejectedCase>& info) { return std::string(info.param.name); });
 
 // Maps of every shape, written by the writer itself: each text is taken,
@@ -328,8 +338,8 @@ TEST_F(FaceDeltaTextFastPathSpellings, AtEveryPlaceOfTheMarks) {
     }
 }
 
-// At each distance from the text's end: marked from the last place that has
-// room for the marks, and, in the last bytes, read one at a time.
+// At each distance from the text's end, where the text's last bytes are
+// read from their padded copy.
 TEST_F(FaceDeltaTextFastPathSpellings, AtEveryDistanceFromTheTextsEnd) {
     const std::string name(100, 'x');
     for (std::size_t distance = 0; distance <= 100; ++distance) {

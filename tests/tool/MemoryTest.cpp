@@ -2,7 +2,8 @@
 // text once, and beside it only what the library's own reading of it holds
 // (the notes' walk, which read and check share), nothing of the tool's own
 // per entry or per place: no host map, no copy of the text, no output made
-// whole.
+// whole. A text of many elements, the reader's own included, is held to
+// twice its size.
 #include "RunTool.h"
 #include "StreamedMap.h"
 
@@ -35,6 +36,17 @@ std::string RootArrayOf(const std::string& element) {
 }
 
 // The writer's own form: many entries of small sets.
+// A root object of entries, its names in order: "m0000000", "m0000001", ...
+std::string RootObjectInNameOrder() {
+    std::string text = "{";
+    for (int entry = 0; text.size() < kTextBytes; ++entry) {
+        std::string name = std::to_string(entry);
+        name = "m" + std::string(7 - name.size(), '0') + name;
+        text += (entry > 0 ? ",\"" : "\"") + name + "\":{\"" + name + "\":[[" + std::to_string(entry) + "]]}";
+    }
+    return text + "}";
+}
+
 std::string ValidMap() {
     std::string text = "[";
     for (int entry = 0; text.size() < kTextBytes; ++entry) {
@@ -83,6 +95,13 @@ std::size_t ReadersPeak(const std::string& text) {
 struct MemoryCase {
     const char* name;
     std::string (*text)();
+    // Whether the tool holds at most twice the text at its peak, all told:
+    // a text of many elements, which the map is given one by one. Not a
+    // text of one element, which the host's set list holds whole; nor one
+    // of no strings, numbers or literals, whose every byte the JSON
+    // library's lexer keeps, as much as the text again and more while its
+    // buffer grows.
+    bool withinTwice;
 };
 
 std::ostream& operator<<(std::ostream& out, const MemoryCase& row) { return out << row.name; }
@@ -117,6 +136,9 @@ TEST_P(ToolMemory, HoldsTheTextOnceBesideTheReadersOwn) {
         // A few allocations of fixed size at most: the tool's own per input.
         EXPECT_LE(peak, textBytes + reader + kFixedBytes)
             << "text " << textBytes << " B, the reader's own " << reader << " B";
+        if (GetParam().withinTwice) {
+            EXPECT_LE(peak, 2 * textBytes) << "text " << textBytes << " B";
+        }
     }
     fs::remove(file);
 }
@@ -125,12 +147,18 @@ std::string RowName(const testing::TestParamInfo<MemoryCase>& info) { return inf
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ToolMemory,
-    testing::Values(MemoryCase{"SkippedElements", [] { return RootArrayOf("[]"); }}, MemoryCase{"ValidMap", ValidMap},
-                    MemoryCase{"OneLargeSet", [] { return "[{\"a\":[" + RootArrayOf("1") + "]}]"; }},
-                    MemoryCase{"NullSets", [] { return "[{\"a\":" + RootArrayOf("null") + "}]"; }},
+    testing::Values(MemoryCase{"SkippedElements", [] { return RootArrayOf("[]"); }, false},
+                    MemoryCase{"ValidMap", ValidMap, true},
+                    // Each element put into name order, its key given again.
+                    MemoryCase{"ElementsOutOfNameOrder", [] { return RootArrayOf("{\"b\":[[1]],\"a\":[[2]]}"); }, true},
+                    // Not within twice: the walk keeps every root member's
+                    // name and where it starts, to put them in name order.
+                    MemoryCase{"RootObjectInNameOrder", RootObjectInNameOrder, false},
+                    MemoryCase{"OneLargeSet", [] { return "[{\"a\":[" + RootArrayOf("1") + "]}]"; }, false},
+                    MemoryCase{"NullSets", [] { return "[{\"a\":" + RootArrayOf("null") + "}]"; }, false},
                     // Read twice: once for the last sets of the key, once to print.
-                    MemoryCase{"OneKeyGivenAgainAndAgain", [] { return RootArrayOf("{\"a\":[[1]]}"); }},
-                    MemoryCase{"StringIdentifiers", [] { return "[{\"a\":[" + RootArrayOf("\"\"") + "]}]"; }}),
+                    MemoryCase{"OneKeyGivenAgainAndAgain", [] { return RootArrayOf("{\"a\":[[1]]}"); }, true},
+                    MemoryCase{"StringIdentifiers", [] { return "[{\"a\":[" + RootArrayOf("\"\"") + "]}]"; }, false}),
     RowName);
 
 }  // namespace

@@ -45,28 +45,26 @@ private:
 }  // namespace
 
 // The host map keeps a key that is given again at its first place, with the
-// sets it was given last. The notes name every such key before the reader
-// stores anything, so a text without one is printed in the one reading;
-// a text with some is read twice: first for the last sets of those keys
-// alone, then printed, each of them at its first place.
+// sets it was given last. The reader stores entries as it goes, before the
+// notes can have named every such key, so the text is read twice: first
+// for those keys and their last sets alone, then printed, each of them at
+// its first place.
 Oxel::Notes::ParseFailure ReadFaceDelta(const std::string& dataText, bool json, std::ostream& out) {
     const char* const begin = dataText.c_str();
     const char* const end = begin + std::char_traits<char>::length(begin);
     EntryPrinter print(json, out);
     std::set<std::string> givenAgain;
     Oxel::EditableDataIdToPersistentIdMap lastSets;
+    // An entry whose key is given again is stored after the note that
+    // names it.
     StreamedMap firstReading([&](const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets) {
-        if (givenAgain.empty()) {
-            print(key, sets);
-        } else if (givenAgain.count(key.Value()) != 0) {
-            lastSets.Set(key, sets);
-        }
+        if (givenAgain.count(key.Value()) != 0) lastSets.Set(key, sets);
     });
     const Oxel::Notes::FaceDeltaNotedRead read =
         Oxel::Notes::ReadFaceDeltaWithNotes(begin, end, firstReading, [&givenAgain](const FaceDeltaNote& note) {
             if (note.kind == FaceDeltaNoteKind::kKeyGivenAgain) givenAgain.insert(note.text);
         });
-    if (!givenAgain.empty()) {
+    if (!read.parseFailure.Failed()) {
         std::set<std::string> printed;
         StreamedMap secondReading([&](const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets) {
             if (givenAgain.count(key.Value()) == 0) {
