@@ -30,10 +30,9 @@ public:
 
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the copy is written in the body.
     PaddedText(const char* begin, const char* end) noexcept
-        : m_base(begin), m_end(end), m_last(begin), m_lastWord(begin), m_copied(begin), m_marks(begin) {
+        : m_base(begin), m_end(end), m_last(begin), m_copied(begin), m_marks(begin) {
         if (end - begin >= kReach) {
             m_last = end - kReach;
-            m_lastWord = end - 8;
             m_copied = end - (kReach - 1);
             std::memcpy(m_tail, m_copied, kReach);
             std::memset(m_tail + kReach, 0, kReach);
@@ -54,9 +53,6 @@ public:
     // place in the copy. Precondition: p lies in what is read now, at or
     // before End().
     const char* Readable(const char* p) noexcept { return Port::Rarely(p > m_last) ? Pad(p) : p; }
-    // The same for reading a word at `p`, which the caller's text allows
-    // nearer its end.
-    const char* WordReadable(const char* p) noexcept { return Port::Rarely(p > m_lastWord) ? Pad(p) : p; }
 
     // Where `p`, in the copy, lies in the caller's text.
     const char* InText(const char* p) const noexcept { return m_copied + (p - m_tail); }
@@ -69,16 +65,14 @@ private:
         m_base = m_tail;
         m_end = m_tail + (m_end - m_copied);
         m_last = m_end;
-        m_lastWord = m_end;
         m_marks = DigitMarks(m_tail);
         return m_tail + (p - m_copied);
     }
 
     const char* m_base;  // the caller's text, or the copy
     const char* m_end;
-    const char* m_last;      // the last place with kReach bytes after it
-    const char* m_lastWord;  // the last place with a word after it
-    const char* m_copied;    // where the copy starts in the caller's text
+    const char* m_last;    // the last place with kReach bytes after it
+    const char* m_copied;  // where the copy starts in the caller's text
     DigitMarks m_marks;
     // The text's last kReach - 1 bytes and its NUL, or the whole text where
     // it is shorter, and room for kReach bytes to be read from each.
@@ -98,27 +92,24 @@ bool At(const char* p, const char (&token)[kSize]) noexcept {
 // The end of the run of plain name characters at `p`.
 const char* PlainNameEnd(const char* p, PaddedText& text) noexcept {
     for (;; p += 8) {
-        p = text.WordReadable(p);
+        p = text.Readable(p);
         const std::uint64_t notPlain = Payload::NotPlainNameBytes(Word(p));
         if (notPlain != 0) return p + Port::LowestSetBit(notPlain) / 8;
     }
 }
 
-// The number that eight digit values (0 to 9, the first the most
-// significant) spell: pairs, then quadruples and the whole word at once.
-constexpr std::uint64_t EightDigitsValue(std::uint64_t values) noexcept {
+// The value of the first `length` (1 to 8) digits of `word`: the run moves
+// to the top bytes, zeros before it, by 64 - 8 * length bits, taken modulo
+// 64 so that a run of eight moves by none; the eight digit values, the
+// first the most significant, are then summed in pairs, then quadruples and
+// the whole word at once.
+std::uint64_t DigitsValue(std::uint64_t word, std::size_t length) noexcept {
+    std::uint64_t values = DigitBytes::Values(word) << ((0 - 8 * length) & 63);
     values = values * 10 + (values >> 8);
     constexpr std::uint64_t kPairs = 0x000000FF000000FFu;
     constexpr std::uint64_t kHighScales = 100 + (std::uint64_t{1000000} << 32);
     constexpr std::uint64_t kLowScales = 1 + (std::uint64_t{10000} << 32);
     return ((values & kPairs) * kHighScales + ((values >> 16) & kPairs) * kLowScales) >> 32;
-}
-
-// The value of the first `length` (1 to 8) digits of `word`: the run moves
-// to the top bytes, zeros before it, by 64 - 8 * length bits, taken modulo
-// 64 so that a run of eight moves by none.
-std::uint64_t DigitsValue(std::uint64_t word, std::size_t length) noexcept {
-    return EightDigitsValue(DigitBytes::Values(word) << ((0 - 8 * length) & 63));
 }
 
 // An identifier that was read: its value, and the byte after it; or, with
@@ -134,9 +125,8 @@ struct IdRead {
 IdRead ReadOtherMarkedId(const char* p, const DigitMarks& marks) noexcept {
     const bool negative = *p == '-';
     if (negative) ++p;
-    const std::size_t length = marks.DigitsAt(p);
-    if (length == 0 || length > Payload::kMostIdDigits) return IdRead{nullptr, 0};
-    if (*p == '0' && (length > 1 || negative)) return IdRead{nullptr, 0};
+    const std::size_t length = Port::LowestSetBit(marks.From(p));
+    if (length - 1 >= Payload::kMostIdDigits || (*p == '0' && (length > 1 || negative))) return IdRead{nullptr, 0};
     std::uint64_t value = DigitsValue(Word(p), length < 8 ? length : 8);
     if (length > 8) value = value * (length == 9 ? 10 : 100) + DigitsValue(Word(p + 8), length - 8);
     constexpr std::uint64_t kLargest = std::numeric_limits<int>::max();
@@ -150,7 +140,7 @@ enum class IdsRead { kMore, kSetEnd, kRefused };
 // The identifiers of a set from `at` on that start inside `marks`, and the
 // separators after them. Their marks are kept in `rest`, shifted past each
 // identifier and separator, so that nothing but the text's bytes is loaded
-// per identifier. Precondition: marks.Cover(at).
+// per identifier. Precondition: at < marks.Limit().
 IdsRead ReadMarkedIds(const char*& at, const DigitMarks& marks, FaceDeltaBuffer::IdWriter& ids) {
     const char* p = at;
     const char* const limit = marks.Limit();
@@ -202,7 +192,7 @@ bool ReadSet(const char*& at, PaddedText& text, FaceDeltaBuffer& buffer) {
         FaceDeltaBuffer::IdWriter ids = buffer.Ids();
         DigitMarks marks = text.Marks();
         for (;;) {
-            if (!marks.Cover(p)) {
+            if (p >= marks.Limit()) {
                 p = text.Readable(p);
                 marks.Take(p);
                 if (text.End() - p > kFetchAhead) Port::FetchAhead(p + kFetchAhead);
