@@ -65,30 +65,35 @@ void CompactText::AppendEscapedName(const char* text) {
 }
 
 void CompactText::Take(Oxel::UTF8String& into) {
-    // A text of one piece is handed over where it is; one of many chunks is
-    // joined first, freeing each as it is copied.
-    std::unique_ptr<char[]> whole;
-    if (m_chunks.size() > 1) {
-        m_chunks.back().size = static_cast<std::size_t>(m_pos - CurrentBegin());
-        whole.reset(new char[m_written + m_chunks.back().size + 1]);
-        m_pos = whole.get();
-        for (Chunk& chunk : m_chunks) {
-            std::memcpy(m_pos, chunk.bytes.get(), chunk.size);
-            m_pos += chunk.size;
-            chunk.bytes.reset();
-        }
-    } else if (!m_chunks.empty()) {
-        whole = std::move(m_chunks.back().bytes);
-    }
+    // Every piece leaves room for the NUL.
     *m_pos = '\0';
-    // The builder is emptied before the host copies the text, so that a
-    // throw there leaves it pointing at no chunk.
-    m_chunks.clear();
-    m_written = 0;
+    const char* text = m_inline;
+    std::unique_ptr<char[]> whole;
+    if (!m_chunks.empty()) {
+        if (m_chunks.size() == 1) {
+            // One piece: the host copies it where it is.
+            whole = std::move(m_chunks.back().bytes);
+        } else {
+            m_chunks.back().size = static_cast<std::size_t>(m_pos - CurrentBegin());
+            whole.reset(new char[m_written + m_chunks.back().size + 1]);
+            char* next = whole.get();
+            for (Chunk& chunk : m_chunks) {
+                std::memcpy(next, chunk.bytes.get(), chunk.size);
+                next += chunk.size;
+                chunk.bytes.reset();
+            }
+            *next = '\0';
+        }
+        text = whole.get();
+        // The builder is emptied before the host copies the text, so that a
+        // throw there leaves it pointing at no chunk.
+        m_chunks.clear();
+        m_written = 0;
+        m_end = m_inline + kInlineBytes - 1;
+    }
     m_piecesDone = 0;
     m_pos = m_inline;
-    m_end = m_inline + kInlineBytes - 1;
-    into = whole ? whole.get() : m_inline;
+    into = text;
 }
 
 }  // namespace Payload

@@ -191,12 +191,11 @@ private:
     }
 
     const T* Block(std::size_t block) const noexcept { return block == 0 ? m_first : m_blocks[block - 1].get(); }
-    T* Block(std::size_t block) noexcept { return block == 0 ? m_first : m_blocks[block - 1].get(); }
 
     void SetBlock(std::size_t block, std::size_t used) noexcept {
         m_block = block;
         m_start = Start(block);
-        m_begin = Block(block);
+        m_begin = block == 0 ? m_first : m_blocks[block - 1].get();
         m_next = m_begin + used;
         m_blockEnd = m_begin + BlockSize(block);
     }

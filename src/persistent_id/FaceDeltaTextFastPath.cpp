@@ -30,9 +30,10 @@ public:
 
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the copy is written in the body.
     PaddedText(const char* begin, const char* end) noexcept
-        : m_base(begin), m_end(end), m_last(begin), m_copied(begin), m_marks(begin) {
+        : m_base(begin), m_end(end), m_last(begin), m_lastWord(begin), m_copied(begin), m_marks(begin) {
         if (end - begin >= kReach) {
             m_last = end - kReach;
+            m_lastWord = end - 8;
             m_copied = end - (kReach - 1);
             std::memcpy(m_tail, m_copied, kReach);
             std::memset(m_tail + kReach, 0, kReach);
@@ -53,6 +54,9 @@ public:
     // place in the copy. Precondition: p lies in what is read now, at or
     // before End().
     const char* Readable(const char* p) noexcept { return Port::Rarely(p > m_last) ? Pad(p) : p; }
+    // The same for reading a word at `p`, which the caller's text allows
+    // nearer its end.
+    const char* WordReadable(const char* p) noexcept { return Port::Rarely(p > m_lastWord) ? Pad(p) : p; }
 
     // Where `p`, in the copy, lies in the caller's text.
     const char* InText(const char* p) const noexcept { return m_copied + (p - m_tail); }
@@ -65,14 +69,16 @@ private:
         m_base = m_tail;
         m_end = m_tail + (m_end - m_copied);
         m_last = m_end;
+        m_lastWord = m_end;
         m_marks = DigitMarks(m_tail);
         return m_tail + (p - m_copied);
     }
 
     const char* m_base;  // the caller's text, or the copy
     const char* m_end;
-    const char* m_last;    // the last place with kReach bytes after it
-    const char* m_copied;  // where the copy starts in the caller's text
+    const char* m_last;      // the last place with kReach bytes after it
+    const char* m_lastWord;  // the last place with a word after it
+    const char* m_copied;    // where the copy starts in the caller's text
     DigitMarks m_marks;
     // The text's last kReach - 1 bytes and its NUL, or the whole text where
     // it is shorter, and room for kReach bytes to be read from each.
@@ -92,7 +98,7 @@ bool At(const char* p, const char (&token)[kSize]) noexcept {
 // The end of the run of plain name characters at `p`.
 const char* PlainNameEnd(const char* p, PaddedText& text) noexcept {
     for (;; p += 8) {
-        p = text.Readable(p);
+        p = text.WordReadable(p);
         const std::uint64_t notPlain = Payload::NotPlainNameBytes(Word(p));
         if (notPlain != 0) return p + Port::LowestSetBit(notPlain) / 8;
     }
@@ -140,7 +146,7 @@ enum class IdsRead { kMore, kSetEnd, kRefused };
 // The identifiers of a set from `at` on that start inside `marks`, and the
 // separators after them. Their marks are kept in `rest`, shifted past each
 // identifier and separator, so that nothing but the text's bytes is loaded
-// per identifier. Precondition: at < marks.Limit().
+// per identifier. Precondition: marks.Cover(at).
 IdsRead ReadMarkedIds(const char*& at, const DigitMarks& marks, FaceDeltaBuffer::IdWriter& ids) {
     const char* p = at;
     const char* const limit = marks.Limit();
