@@ -74,7 +74,7 @@ void CompactText::Take(Oxel::UTF8String& into) {
             // One piece: the host copies it where it is.
             whole = std::move(m_chunks.back().bytes);
         } else {
-            m_chunks.back().size = static_cast<std::size_t>(m_pos - CurrentBegin());
+            m_chunks.back().size = static_cast<std::size_t>(m_pos - m_chunks.back().bytes.get());
             whole.reset(new char[m_written + m_chunks.back().size + 1]);
             char* next = whole.get();
             for (Chunk& chunk : m_chunks) {
@@ -83,12 +83,12 @@ void CompactText::Take(Oxel::UTF8String& into) {
                 chunk.bytes.reset();
             }
             *next = '\0';
+            m_written = 0;
         }
         text = whole.get();
         // The builder is emptied before the host copies the text, so that a
         // throw there leaves it pointing at no chunk.
         m_chunks.clear();
-        m_written = 0;
         m_end = m_inline + kInlineBytes - 1;
     }
     m_piecesDone = 0;
