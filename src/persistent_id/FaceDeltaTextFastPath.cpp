@@ -146,7 +146,7 @@ enum class IdsRead { kMore, kSetEnd, kRefused };
 // The identifiers of a set from `at` on that start inside `marks`, and the
 // separators after them. Their marks are kept in `rest`, shifted past each
 // identifier and separator, so that nothing but the text's bytes is loaded
-// per identifier. Precondition: marks.Cover(at).
+// per identifier. Precondition: at < marks.Limit().
 IdsRead ReadMarkedIds(const char*& at, const DigitMarks& marks, FaceDeltaBuffer::IdWriter& ids) {
     const char* p = at;
     const char* const limit = marks.Limit();
