@@ -36,8 +36,6 @@ constexpr std::uint64_t NotPlainNameBytes(std::uint64_t word) noexcept {
            kHighBits;
 }
 
-constexpr bool AllPlainNameBytes(std::uint64_t word) noexcept { return NotPlainNameBytes(word) == 0; }
-
 // Whether each of the `count` bytes at `bytes` is plain, eight at a time
 // where there are eight; nothing outside them is read.
 inline bool IsPlainName(const char* bytes, std::size_t count) noexcept {
@@ -48,11 +46,11 @@ inline bool IsPlainName(const char* bytes, std::size_t count) noexcept {
         return true;
     }
     for (std::size_t at = 0; at + 8 < count; at += 8) {
-        if (!AllPlainNameBytes(Port::Word(bytes + at))) return false;
+        if (NotPlainNameBytes(Port::Word(bytes + at)) != 0) return false;
     }
     // The last eight, overlapping the words before them where the count is
     // no multiple of eight.
-    return AllPlainNameBytes(Port::Word(bytes + count - 8));
+    return NotPlainNameBytes(Port::Word(bytes + count - 8)) == 0;
 }
 
 // A face delta map's text: [{"<name>":[[<id>,...],...]},...], the

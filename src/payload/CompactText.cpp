@@ -1,7 +1,5 @@
 #include "payload/CompactText.h"
 
-#include "payload/CompactForm.h"
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -26,10 +24,8 @@ void CompactText::Grow(std::size_t count) {
     const bool first = m_chunks.empty();
     if (first) {
         // The inline text moves to the start of the first chunk.
-        const std::size_t rest = m_leastBytes > written ? m_leastBytes - written : 0;
-        const std::size_t guessed = GuessedBytes(written);
-        const std::size_t guessedRest = guessed > written ? guessed - written : 0;
-        bytes = current + std::max({bytes, rest + 1, guessedRest + 1});
+        const std::size_t whole = std::max(m_leastBytes, GuessedBytes(written));
+        bytes = current + std::max(bytes, (whole > written ? whole - written : 0) + 1);
     }
     // Not value-initialised: every byte is written before it is read.
     Chunk chunk{std::unique_ptr<char[]>(new char[bytes]), 0};
@@ -69,40 +65,35 @@ void CompactText::AppendEscapedName(const char* text) {
 }
 
 void CompactText::Take(Oxel::UTF8String& into) {
-    const auto current = static_cast<std::size_t>(m_pos - CurrentBegin());
-    if (m_chunks.empty()) {
-        m_inline[current] = '\0';
-        into = m_inline;
-    } else if (m_chunks.size() == 1) {
-        // One piece: the host copies it where it is.
-        m_pos[0] = '\0';
-        into = m_chunks.back().bytes.get();
-        m_chunks.clear();
-    } else {
-        m_chunks.back().size = current;
-        const std::unique_ptr<char[]> whole(new char[m_written + current + 1]);
-        char* next = whole.get();
-        for (Chunk& chunk : m_chunks) {
-            std::memcpy(next, chunk.bytes.get(), chunk.size);
-            next += chunk.size;
-            chunk.bytes.reset();
+    // Every piece leaves room for the NUL.
+    *m_pos = '\0';
+    const char* text = m_inline;
+    std::unique_ptr<char[]> whole;
+    if (!m_chunks.empty()) {
+        if (m_chunks.size() == 1) {
+            // One piece: the host copies it where it is.
+            whole = std::move(m_chunks.back().bytes);
+        } else {
+            m_chunks.back().size = static_cast<std::size_t>(m_pos - m_chunks.back().bytes.get());
+            whole.reset(new char[m_written + m_chunks.back().size + 1]);
+            char* next = whole.get();
+            for (Chunk& chunk : m_chunks) {
+                std::memcpy(next, chunk.bytes.get(), chunk.size);
+                next += chunk.size;
+                chunk.bytes.reset();
+            }
+            *next = '\0';
+            m_written = 0;
         }
-        *next = '\0';
+        text = whole.get();
+        // The builder is emptied before the host copies the text, so that a
+        // throw there leaves it pointing at no chunk.
         m_chunks.clear();
-        // The chunks are gone: the builder is emptied before the host copies
-        // the whole, so that a throw there leaves it pointing at none of them.
-        Restart();
-        into = whole.get();
-        return;
+        m_end = m_inline + kInlineBytes - 1;
     }
-    Restart();
-}
-
-void CompactText::Restart() noexcept {
-    m_written = 0;
     m_piecesDone = 0;
     m_pos = m_inline;
-    m_end = m_inline + kInlineBytes - 1;
+    into = text;
 }
 
 }  // namespace Payload

@@ -17,7 +17,6 @@
 #pragma once
 
 #include "payload/CompactForm.h"
-#include "payload/DecimalText.h"
 
 #include <oxel_api/UTF8String.h>
 
@@ -53,12 +52,6 @@ public:
         Reserve(count);
         std::memcpy(m_pos, characters, count);
         m_pos += count;
-    }
-    // In decimal: a minus sign when negative, no leading zeros. Inline, as
-    // the writer's most frequent step.
-    void AppendInt(int value) {
-        Reserve(kMostIdCharacters);
-        m_pos = WriteDecimal(m_pos, value);
     }
     // The characters of a JSON string of `text` up to its first NUL,
     // between its quotes. Printable ASCII with nothing to escape is copied
@@ -113,8 +106,6 @@ private:
     // The whole text's size as the pieces so far tell it, or 0.
     std::size_t GuessedBytes(std::size_t written) const noexcept;
     void AppendEscapedName(const char* text);
-    // Empties the text into the inline room; the chunks must be gone.
-    void Restart() noexcept;
     char* CurrentBegin() noexcept { return m_chunks.empty() ? m_inline : m_chunks.back().bytes.get(); }
 
     // The text is in the inline room until it outgrows it, then in the

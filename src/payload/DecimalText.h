@@ -55,13 +55,10 @@ inline char* WriteDecimal(char* out, int value) noexcept {
             magnitude = 0u - magnitude;
         }
         if (magnitude >= kEightDigits) {
+            // The one or two digits before the last eight.
             const std::uint32_t top = magnitude / kEightDigits;
-            if (top >= 10) {
-                *out++ = static_cast<char>('0' + top / 10);
-                *out++ = static_cast<char>('0' + top % 10);
-            } else {
-                *out++ = static_cast<char>('0' + top);
-            }
+            if (top >= 10) *out++ = static_cast<char>('0' + top / 10);
+            *out++ = static_cast<char>('0' + top % 10);
             const std::uint64_t word = EightDigits(magnitude % kEightDigits) + kAsciiZeros;
             std::memcpy(out, &word, 8);
             return out + 8;

@@ -12,6 +12,7 @@
 // and nothing else has changed.
 #pragma once
 
+#include <oxel_api/AssertOption.h>
 #include <oxel_api/ExtensionDataContent.h>
 #include <oxel_api/UTF8String.h>
 
@@ -23,7 +24,7 @@ namespace Payload {
 
 // Tells the host's assertion switch that a payload departs from what its
 // reader can take.
-void ReportMalformedPayload();
+inline void ReportMalformedPayload() { static_cast<void>(Oxel::AssertOption::IsAssertEnabled()); }
 
 // The characters of a record's data text, up to its first NUL, held for as
 // long as this object lives. Release() frees them early, so that a reader

@@ -191,12 +191,11 @@ private:
     }
 
     const T* Block(std::size_t block) const noexcept { return block == 0 ? m_first : m_blocks[block - 1].get(); }
-    T* Block(std::size_t block) noexcept { return block == 0 ? m_first : m_blocks[block - 1].get(); }
 
     void SetBlock(std::size_t block, std::size_t used) noexcept {
         m_block = block;
         m_start = Start(block);
-        m_begin = Block(block);
+        m_begin = block == 0 ? m_first : m_blocks[block - 1].get();
         m_next = m_begin + used;
         m_blockEnd = m_begin + BlockSize(block);
     }
@@ -243,26 +242,26 @@ public:
     // Drops every text and gives back the memory they took.
     void Clear() noexcept {
         std::vector<std::unique_ptr<char[]>>().swap(m_blocks);
-        m_nextBlockBytes = 2 * kFirstBytes;
         m_next = m_first;
         m_blockEnd = m_first + kFirstBytes;
     }
 
 private:
-    static constexpr std::size_t kFirstBytes = 1024;
-    static constexpr std::size_t kLargestBytes = std::size_t{1} << 16;
+    static constexpr std::size_t kFirstBits = 10;
+    static constexpr std::size_t kLargestBits = 16;
+    static constexpr std::size_t kFirstBytes = std::size_t{1} << kFirstBits;
 
     void AddBlock(std::size_t atLeast) {
-        const std::size_t bytes = std::max(atLeast, m_nextBlockBytes);
+        // Twice the block before, the first inside the store among them.
+        const std::size_t doublings = std::min(m_blocks.size() + 1, kLargestBits - kFirstBits);
+        const std::size_t bytes = std::max(atLeast, kFirstBytes << doublings);
         m_blocks.push_back(std::unique_ptr<char[]>(new char[bytes]));
-        m_nextBlockBytes = std::min(2 * m_nextBlockBytes, kLargestBytes);
         m_next = m_blocks.back().get();
         m_blockEnd = m_next + bytes;
     }
 
     char m_first[kFirstBytes];
     std::vector<std::unique_ptr<char[]>> m_blocks;
-    std::size_t m_nextBlockBytes = 2 * kFirstBytes;
     char* m_next;
     char* m_blockEnd;
 };

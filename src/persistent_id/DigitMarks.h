@@ -76,10 +76,6 @@ public:
     // Marks that cover nothing yet in a text from `begin`.
     explicit DigitMarks(const char* begin) noexcept : m_base(begin), m_limit(begin) {}
 
-    // Whether an identifier at `p` lies inside the marks. Precondition: p
-    // lies past where the marks were made or taken, in the same text.
-    bool Cover(const char* p) const noexcept { return p < m_limit; }
-
     // Takes the marks at `p`. Precondition: `p` has kReach bytes after it
     // that may be read.
     void Take(const char* p) noexcept {
@@ -91,18 +87,19 @@ public:
         m_limit = p + kAhead + 1;
     }
 
-    // The length of the run of digits at `p`, at most 63 - (p - base).
-    // Precondition: Cover(p), or p one byte past it.
-    std::size_t DigitsAt(const char* p) const noexcept { return Port::LowestSetBit(From(p)); }
-
-    // The marks from `p` on, the mark of `p` the lowest bit: a loop over
-    // the identifiers of one window keeps these in a register and shifts
-    // them past each identifier it reads, instead of finding them again
-    // from the base. The forced last mark keeps a run from ending past the
-    // marks however far they are shifted. Precondition as for DigitsAt.
+    // The marks from `p` on, the mark of `p` the lowest bit, so that the
+    // length of the run of digits at `p` is their count of trailing zeros
+    // (at most 63 - (p - base)): a loop over the identifiers of one window
+    // keeps these in a register and shifts them past each identifier it
+    // reads, instead of finding them again from the base. The forced last
+    // mark keeps a run from ending past the marks however far they are
+    // shifted. Precondition: p < Limit(), or p one byte past it.
     std::uint64_t From(const char* p) const noexcept { return m_notDigit >> static_cast<unsigned>(p - m_base); }
 
-    // The first place that Cover(p) does not hold for.
+    // The first place past those where an identifier lies inside the
+    // marks; the marks are taken afresh for one at or after it.
+    // Precondition for a place compared with it: it lies past where the
+    // marks were made or taken, in the same text.
     const char* Limit() const noexcept { return m_limit; }
 
 private:

@@ -104,21 +104,18 @@ const char* PlainNameEnd(const char* p, PaddedText& text) noexcept {
     }
 }
 
-// The number that eight digit values (0 to 9, the first the most
-// significant) spell: pairs, then quadruples and the whole word at once.
-constexpr std::uint64_t EightDigitsValue(std::uint64_t values) noexcept {
+// The value of the first `length` (1 to 8) digits of `word`: the run moves
+// to the top bytes, zeros before it, by 64 - 8 * length bits, taken modulo
+// 64 so that a run of eight moves by none; the eight digit values, the
+// first the most significant, are then summed in pairs, then quadruples and
+// the whole word at once.
+std::uint64_t DigitsValue(std::uint64_t word, std::size_t length) noexcept {
+    std::uint64_t values = DigitBytes::Values(word) << ((0 - 8 * length) & 63);
     values = values * 10 + (values >> 8);
     constexpr std::uint64_t kPairs = 0x000000FF000000FFu;
     constexpr std::uint64_t kHighScales = 100 + (std::uint64_t{1000000} << 32);
     constexpr std::uint64_t kLowScales = 1 + (std::uint64_t{10000} << 32);
     return ((values & kPairs) * kHighScales + ((values >> 16) & kPairs) * kLowScales) >> 32;
-}
-
-// The value of the first `length` (1 to 8) digits of `word`: the run moves
-// to the top bytes, zeros before it, by 64 - 8 * length bits, taken modulo
-// 64 so that a run of eight moves by none.
-std::uint64_t DigitsValue(std::uint64_t word, std::size_t length) noexcept {
-    return EightDigitsValue(DigitBytes::Values(word) << ((0 - 8 * length) & 63));
 }
 
 // An identifier that was read: its value, and the byte after it; or, with
@@ -134,9 +131,8 @@ struct IdRead {
 IdRead ReadOtherMarkedId(const char* p, const DigitMarks& marks) noexcept {
     const bool negative = *p == '-';
     if (negative) ++p;
-    const std::size_t length = marks.DigitsAt(p);
-    if (length == 0 || length > Payload::kMostIdDigits) return IdRead{nullptr, 0};
-    if (*p == '0' && (length > 1 || negative)) return IdRead{nullptr, 0};
+    const std::size_t length = Port::LowestSetBit(marks.From(p));
+    if (length - 1 >= Payload::kMostIdDigits || (*p == '0' && (length > 1 || negative))) return IdRead{nullptr, 0};
     std::uint64_t value = DigitsValue(Word(p), length < 8 ? length : 8);
     if (length > 8) value = value * (length == 9 ? 10 : 100) + DigitsValue(Word(p + 8), length - 8);
     constexpr std::uint64_t kLargest = std::numeric_limits<int>::max();
@@ -150,7 +146,7 @@ enum class IdsRead { kMore, kSetEnd, kRefused };
 // The identifiers of a set from `at` on that start inside `marks`, and the
 // separators after them. Their marks are kept in `rest`, shifted past each
 // identifier and separator, so that nothing but the text's bytes is loaded
-// per identifier. Precondition: marks.Cover(at).
+// per identifier. Precondition: at < marks.Limit().
 IdsRead ReadMarkedIds(const char*& at, const DigitMarks& marks, FaceDeltaBuffer::IdWriter& ids) {
     const char* p = at;
     const char* const limit = marks.Limit();
@@ -202,7 +198,7 @@ bool ReadSet(const char*& at, PaddedText& text, FaceDeltaBuffer& buffer) {
         FaceDeltaBuffer::IdWriter ids = buffer.Ids();
         DigitMarks marks = text.Marks();
         for (;;) {
-            if (!marks.Cover(p)) {
+            if (p >= marks.Limit()) {
                 p = text.Readable(p);
                 marks.Take(p);
                 if (text.End() - p > kFetchAhead) Port::FetchAhead(p + kFetchAhead);

@@ -1,6 +1,7 @@
 // The writer of face delta records: the map, entry by entry in index order,
 // as [{"<face data id>":[[<id>,...],...]},...], or null for an empty map,
-// serialised straight into the record's text.
+// serialised straight into the record's text. With it, the object's own
+// copy of the map that it writes.
 #include <oxel/PersistentIdExtensionData.h>
 
 #include "payload/CompactForm.h"
@@ -114,6 +115,19 @@ void WriteFaceDelta(const Oxel::EditableDataIdToPersistentIdMap& map, Oxel::UTF8
 }
 
 }  // namespace
+
+FaceDeltaDataIdToPersistentIdMapExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData(
+    const Oxel::EditableDataIdToPersistentIdMap& map)
+    : m_pFaceDataIdToPersistentIdMap(new Oxel::EditableDataIdToPersistentIdMap(map)) {}
+
+FaceDeltaDataIdToPersistentIdMapExtensionData::~FaceDeltaDataIdToPersistentIdMapExtensionData() {
+    delete m_pFaceDataIdToPersistentIdMap;
+}
+
+const Oxel::EditableDataIdToPersistentIdMap&
+FaceDeltaDataIdToPersistentIdMapExtensionData::FaceDataIdToPersistentIdMap() const {
+    return *m_pFaceDataIdToPersistentIdMap;
+}
 
 Oxel::ExtensionDataContent FaceDeltaDataIdToPersistentIdMapExtensionData::AsExtensionDataContent() {
     const Oxel::EditableDataIdToPersistentIdMap& map = *m_pFaceDataIdToPersistentIdMap;

@@ -41,7 +41,7 @@ TEST(CompactForm, WordTestsAgreeWithTheByteTestOnEveryPairOfBytes) {
                     (kPlainWord & ~(std::uint64_t{0xFFFF} << (8 * at))) | (std::uint64_t{low | high << 8} << (8 * at));
                 const bool plain = Oxel::Payload::IsPlainNameByte(static_cast<unsigned char>(low)) &&
                                    Oxel::Payload::IsPlainNameByte(static_cast<unsigned char>(high));
-                ASSERT_EQ(Oxel::Payload::AllPlainNameBytes(word), plain) << std::hex << word;
+                ASSERT_EQ(Oxel::Payload::NotPlainNameBytes(word) == 0, plain) << std::hex << word;
                 // The lowest mark is the lower byte's when it is not plain,
                 // whatever the higher one is.
                 const std::uint64_t marks = Oxel::Payload::NotPlainNameBytes(word);

@@ -3,6 +3,7 @@
 // string that is not UTF-8), integers in plain decimal, and a text that
 // comes back whole however many chunks it grew in.
 #include "payload/CompactText.h"
+#include "payload/DecimalText.h"
 
 #include <oxel_api/UTF8String.h>
 
@@ -23,6 +24,11 @@ namespace {
 
 using Oxel::Payload::CompactText;
 using json = nlohmann::json;
+
+// An integer as the writers write one: in room asked for the longest.
+void AppendInt(CompactText& text, int value) {
+    text.Keep(Oxel::Payload::WriteDecimal(text.Room(Oxel::Payload::kMostIdCharacters), value));
+}
 
 std::string Taken(CompactText& text) {
     Oxel::UTF8String taken;
@@ -150,7 +156,7 @@ TEST(CompactText, RefusesStringsThatAreNotUtf8WithTypeError316) {
 TEST(CompactText, WritesIntegersInPlainDecimal) {
     CompactText text(0);
     for (const int value : {0, 7, -7, 10, -100, INT_MAX, INT_MIN}) {
-        text.AppendInt(value);
+        AppendInt(text, value);
         text.Append(',');
     }
     EXPECT_EQ(Taken(text), "0,7,-7,10,-100,2147483647,-2147483648,");
@@ -171,7 +177,7 @@ TEST(CompactText, WritesEveryIntAsToStringDoes) {
     CompactText text(0);
     std::string expected;
     for (const int value : values) {
-        text.AppendInt(value);
+        AppendInt(text, value);
         text.Append(' ');
         expected += std::to_string(value) + ' ';
     }
@@ -195,7 +201,7 @@ TEST(CompactText, JoinsItsChunksInOrder) {
                                     static_cast<char>('a' + piece % 26));
             text.Append(bytes.data(), bytes.size());
             reference += bytes;
-            text.AppendInt(static_cast<int>(piece));
+            AppendInt(text, static_cast<int>(piece));
             reference += std::to_string(piece);
         }
         EXPECT_TRUE(Taken(text) == reference);
