@@ -190,8 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {0,
                   // The library's text names the build (the release, and the commit of a later one), which
                   // the tests of the binaries' version text check against the build's own.
-                  std::string("oxel-extension-data 1.0.0\nlibrary: ") +
-                      Oxel::Version::LibraryVersionText() +
+                  std::string("oxel-extension-data 1.0.0\nlibrary: ") + Oxel::Version::LibraryVersionText() +
                       " (built into this program; an installed library may be another version)\nnlohmann json " +
                       std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." + std::to_string(NLOHMANN_JSON_VERSION_MINOR) +
                       "." + std::to_string(NLOHMANN_JSON_VERSION_PATCH) + "\n",
