@@ -109,6 +109,11 @@ std::ostream& operator<<(std::ostream& out, const MemoryCase& row) { return out 
 class ToolMemory : public testing::TestWithParam<MemoryCase> {};
 
 TEST_P(ToolMemory, HoldsTheTextOnceBesideTheReadersOwn) {
+#if defined(_WIN32)
+    // Each DLL allocates and frees through its own runtime there, the
+    // host's too, so the bytes live in this program are not all counted.
+    GTEST_SKIP() << "the host's DLL allocates through its own runtime on this platform";
+#endif
     namespace fs = std::filesystem;
     const fs::path file = fs::temp_directory_path() / (std::string("oxel-extension-data-memory-") + GetParam().name);
     std::size_t textBytes = 0;
