@@ -36,8 +36,8 @@ void FaceDeltaReadRecognise(benchmark::State& state) {
     const std::string& text = WorkloadFor(state).text;
     for (auto _ : state) {
         Oxel::PersistentIdExtensionData::FaceDeltaBuffer buffer;
-        const bool read =
-            Oxel::PersistentIdExtensionData::ReadWritersFaceDeltaText(text.data(), text.data() + text.size(), buffer);
+        const bool read = Oxel::PersistentIdExtensionData::ReadFaceDeltaTextInWriterForm(
+            text.data(), text.data() + text.size(), buffer);
         if (!read) state.SkipWithError("the fast path refused the writer's own text");
         benchmark::DoNotOptimize(buffer);
     }
@@ -52,7 +52,7 @@ void FaceDeltaReadRecogniseInTurns(benchmark::State& state) {
         state, BatchFor(workload.entries.size()),
         [&text] {
             Oxel::PersistentIdExtensionData::FaceDeltaBuffer buffer;
-            benchmark::DoNotOptimize(Oxel::PersistentIdExtensionData::ReadWritersFaceDeltaText(
+            benchmark::DoNotOptimize(Oxel::PersistentIdExtensionData::ReadFaceDeltaTextInWriterForm(
                 text.data(), text.data() + text.size(), buffer));
             benchmark::DoNotOptimize(buffer);
         },
@@ -64,7 +64,8 @@ void FaceDeltaReadFillInTurns(benchmark::State& state) {
     const std::string& text = workload.text;
     const Oxel::ExtensionDataContent& record = workload.record;
     Oxel::PersistentIdExtensionData::FaceDeltaBuffer buffer;
-    if (!Oxel::PersistentIdExtensionData::ReadWritersFaceDeltaText(text.data(), text.data() + text.size(), buffer)) {
+    if (!Oxel::PersistentIdExtensionData::ReadFaceDeltaTextInWriterForm(text.data(), text.data() + text.size(),
+                                                                        buffer)) {
         state.SkipWithError("the fast path refused the writer's own text");
         return;
     }

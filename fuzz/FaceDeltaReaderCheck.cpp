@@ -95,7 +95,7 @@ Filled Fill(const Oxel::PersistentIdExtensionData::FaceDeltaBuffer& buffer) {
 std::string CheckRecogniser(const char* text) {
     using namespace Oxel::PersistentIdExtensionData;
     FaceDeltaBuffer recognised;
-    if (!ReadWritersFaceDeltaText(text, text + std::strlen(text), recognised)) return {};
+    if (!ReadFaceDeltaTextInWriterForm(text, text + std::strlen(text), recognised)) return {};
     FaceDeltaBuffer walked;
     if (!WalkFaceDeltaText(text, text + std::strlen(text), walked)) {
         return "the recogniser accepted a text that is no JSON";

@@ -27,7 +27,7 @@ namespace Payload {
 inline void ReportMalformedPayload() { static_cast<void>(Oxel::AssertOption::IsAssertEnabled()); }
 
 // The characters of a record's data text, up to its first NUL, held for as
-// long as this object lives. Release() frees them early, so that a reader
+// long as this object lives. Free() frees them early, so that a reader
 // that has done with the text does not hold it while it fills host values.
 // The host is asked for the characters once.
 class DataText {
@@ -37,7 +37,7 @@ public:
 
     const char* Begin() const noexcept { return m_begin; }
     const char* End() const noexcept { return m_end; }
-    void Release() noexcept { m_text = Oxel::UTF8String(); }
+    void Free() noexcept { m_text = Oxel::UTF8String(); }
 
 private:
     Oxel::UTF8String m_text;

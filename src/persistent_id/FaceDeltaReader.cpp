@@ -20,7 +20,7 @@ namespace {
 // false, with `buffer` empty, when the text is no JSON. Precondition: *end
 // is the text's terminating NUL.
 bool ReadText(const char* begin, const char* end, FaceDeltaBuffer& buffer) {
-    if (ReadWritersFaceDeltaText(begin, end, buffer)) return true;
+    if (ReadFaceDeltaTextInWriterForm(begin, end, buffer)) return true;
     buffer.Clear();
     if (WalkFaceDeltaText(begin, end, buffer)) return true;
     buffer.Clear();
@@ -38,7 +38,7 @@ FaceDeltaDataIdToPersistentIdMapExtensionData::FaceDeltaDataIdToPersistentIdMapE
     FaceDeltaBuffer buffer;
     Payload::DataText text(content);
     const bool parsed = ReadText(text.Begin(), text.End(), buffer);
-    text.Release();
+    text.Free();
     if (parsed) {
         buffer.Fill(*map, [](std::uint64_t /*place*/) { Payload::ReportMalformedPayload(); });
     } else {

@@ -53,10 +53,10 @@ public:
     // `p` itself while kReach bytes after it may be read, else the same
     // place in the copy. Precondition: p lies in what is read now, at or
     // before End().
-    const char* Readable(const char* p) noexcept { return Port::Rarely(p > m_last) ? Pad(p) : p; }
+    const char* PlaceToRead(const char* p) noexcept { return Port::Rarely(p > m_last) ? Pad(p) : p; }
     // The same for reading a word at `p`, which the caller's text allows
     // nearer its end.
-    const char* WordReadable(const char* p) noexcept { return Port::Rarely(p > m_lastWord) ? Pad(p) : p; }
+    const char* PlaceToReadWord(const char* p) noexcept { return Port::Rarely(p > m_lastWord) ? Pad(p) : p; }
 
     // Where `p`, in the copy, lies in the caller's text.
     const char* InText(const char* p) const noexcept { return m_copied + (p - m_tail); }
@@ -88,7 +88,7 @@ private:
 // Whether `token` stands at `p`, tested a byte at a time so that the
 // text's NUL stops the test.
 template <std::size_t kSize>
-bool At(const char* p, const char (&token)[kSize]) noexcept {
+bool StartsWithToken(const char* p, const char (&token)[kSize]) noexcept {
     for (std::size_t at = 0; at + 1 < kSize; ++at) {
         if (p[at] != token[at]) return false;
     }
@@ -98,7 +98,7 @@ bool At(const char* p, const char (&token)[kSize]) noexcept {
 // The end of the run of plain name characters at `p`.
 const char* PlainNameEnd(const char* p, PaddedText& text) noexcept {
     for (;; p += 8) {
-        p = text.WordReadable(p);
+        p = text.PlaceToReadWord(p);
         const std::uint64_t notPlain = Payload::NotPlainNameBytes(Word(p));
         if (notPlain != 0) return p + Port::LowestSetBit(notPlain) / 8;
     }
@@ -199,7 +199,7 @@ bool ReadSet(const char*& at, PaddedText& text, FaceDeltaBuffer& buffer) {
         DigitMarks marks = text.Marks();
         for (;;) {
             if (p >= marks.Limit()) {
-                p = text.Readable(p);
+                p = text.PlaceToRead(p);
                 marks.Take(p);
                 if (text.End() - p > kFetchAhead) Port::FetchAhead(p + kFetchAhead);
             }
@@ -218,7 +218,7 @@ bool ReadSet(const char*& at, PaddedText& text, FaceDeltaBuffer& buffer) {
 // {"<name>":[<set>,...]} at `at`.
 bool ReadEntry(const char*& at, PaddedText& text, FaceDeltaBuffer& buffer) {
     const char* p = at;
-    if (!At(p, Payload::kEntryOpen)) return false;
+    if (!StartsWithToken(p, Payload::kEntryOpen)) return false;
     p += sizeof Payload::kEntryOpen - 1;
     const char* name = p;
     const char* const start = text.Start();
@@ -226,7 +226,7 @@ bool ReadEntry(const char*& at, PaddedText& text, FaceDeltaBuffer& buffer) {
     const char* nameEnd = p;
     // A name that runs into the copy is taken from the caller's text.
     if (Port::Rarely(text.Start() != start)) nameEnd = text.InText(p);
-    if (!At(p, Payload::kNameClose)) return false;
+    if (!StartsWithToken(p, Payload::kNameClose)) return false;
     p += sizeof Payload::kNameClose - 1;
     if (*p != Payload::kEntryClose[0]) {
         for (;;) {
@@ -235,7 +235,7 @@ bool ReadEntry(const char*& at, PaddedText& text, FaceDeltaBuffer& buffer) {
             ++p;
         }
     }
-    if (!At(p, Payload::kEntryClose)) return false;
+    if (!StartsWithToken(p, Payload::kEntryClose)) return false;
     buffer.CloseEntry(name, static_cast<std::size_t>(nameEnd - name));
     at = p + sizeof Payload::kEntryClose - 1;
     return true;
@@ -243,7 +243,7 @@ bool ReadEntry(const char*& at, PaddedText& text, FaceDeltaBuffer& buffer) {
 
 }  // namespace
 
-bool ReadWritersFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer) {
+bool ReadFaceDeltaTextInWriterForm(const char* begin, const char* end, FaceDeltaBuffer& buffer) {
     // The length first: a text of any other length needs no comparison.
     if (static_cast<std::size_t>(end - begin) == Payload::kEmptyMapTextLength &&
         std::memcmp(begin, Payload::kEmptyMapText, Payload::kEmptyMapTextLength) == 0) {

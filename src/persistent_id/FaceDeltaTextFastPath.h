@@ -18,7 +18,7 @@ namespace PersistentIdExtensionData {
 // accepts, the general walk reads into the same buffer, without departures.
 // Precondition: *end is the text's terminating NUL, its first.
 // Throws std::bad_alloc.
-bool ReadWritersFaceDeltaText(const char* begin, const char* end, FaceDeltaBuffer& buffer);
+bool ReadFaceDeltaTextInWriterForm(const char* begin, const char* end, FaceDeltaBuffer& buffer);
 
 }  // namespace PersistentIdExtensionData
 }  // namespace Oxel

@@ -22,7 +22,7 @@ namespace {
 // then this file's own, which GCC inlines the JSON library's lexer into
 // where it would not for a parser other files may share (about a tenth of
 // a foreign text's instructions).
-struct ReadersObserver : QuietPhantomObserver {};
+struct LibraryReaderObserver : QuietPhantomObserver {};
 
 bool Is(const char* begin, const char* end, const char* text, std::size_t length) {
     return static_cast<std::size_t>(end - begin) == length && std::memcmp(begin, text, length) == 0;
@@ -33,7 +33,7 @@ bool Is(const char* begin, const char* end, const char* text, std::size_t length
 std::optional<bool> ReadPhantomFlagText(const char* begin, const char* end) {
     if (Is(begin, end, kPhantomTrueText, sizeof kPhantomTrueText - 1)) return true;
     if (Is(begin, end, kPhantomFalseText, sizeof kPhantomFalseText - 1)) return false;
-    ReadersObserver quiet;
+    LibraryReaderObserver quiet;
     return WalkPhantomFlagText(begin, end, quiet);
 }
 

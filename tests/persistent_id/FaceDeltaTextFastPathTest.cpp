@@ -28,7 +28,8 @@ using oxel_test::Filled;
 using oxel_test::FillOf;
 
 bool Recognised(const std::string& text, FaceDeltaBuffer& buffer) {
-    return Oxel::PersistentIdExtensionData::ReadWritersFaceDeltaText(text.data(), text.data() + text.size(), buffer);
+    return Oxel::PersistentIdExtensionData::ReadFaceDeltaTextInWriterForm(text.data(), text.data() + text.size(),
+                                                                          buffer);
 }
 
 Filled Walked(const std::string& text) {
