@@ -20,7 +20,16 @@
 # "auto"); the installed package records it, so that its config looks for
 # the same kind of host in the consumer. With a real host nothing of the
 # stand-in is built, and the library sees only the host's headers.
-set(OXEL_HOST_ROOT "" CACHE PATH "Prebuilt host API library (include/oxel_api/, lib/, bin/) to build against")
+set(OXEL_HOST_ROOT "" CACHE PATH
+    "Prebuilt host API library (include/oxel_api/, lib/, bin/) to build against; empty: the environment's OXEL_HOST_ROOT")
+# The environment names the host as the installed package's config takes
+# it, for a build that cannot pass -D (a workflow preset). Kept in the cache,
+# so that a later run of CMake by the build tool, in another environment,
+# builds against the same host.
+if(NOT OXEL_HOST_ROOT AND NOT "$ENV{OXEL_HOST_ROOT}" STREQUAL "")
+    set_property(CACHE OXEL_HOST_ROOT PROPERTY VALUE "$ENV{OXEL_HOST_ROOT}")
+    message(STATUS "OXEL_HOST_ROOT from the environment: ${OXEL_HOST_ROOT}")
+endif()
 set(OXEL_HOST auto CACHE STRING "The host API library to build against: auto, root, project, package or stand-in")
 set_property(CACHE OXEL_HOST PROPERTY STRINGS auto root project package stand-in)
 
@@ -70,18 +79,15 @@ if(oxel_host_choice STREQUAL "root")
     if(NOT OXEL_HOST_ROOT)
         message(FATAL_ERROR "OXEL_HOST is root, but OXEL_HOST_ROOT names no folder: -DOXEL_HOST_ROOT=<dir>.")
     endif()
-    # The presets that take the stand-in as a prebuilt host (package,
-    # prebuilt-host and their Windows twins) name its drop in build/<host
-    # preset>/drop, which a script makes first.
+    # The scripts that take the stand-in as a prebuilt host (package.sh,
+    # prebuilt-host.sh) name its drop in build/<stand-in build>/drop, which
+    # they make first.
     string(FIND "${OXEL_HOST_ROOT}" "${PROJECT_SOURCE_DIR}/build/" at)
     if(at EQUAL 0 AND NOT EXISTS "${OXEL_HOST_ROOT}/include/oxel_api")
-        get_filename_component(oxel_host_preset "${OXEL_HOST_ROOT}" DIRECTORY)
-        get_filename_component(oxel_host_preset "${oxel_host_preset}" NAME)
         message(FATAL_ERROR
             "${OXEL_HOST_ROOT} (OXEL_HOST_ROOT) is not made yet: it is the stand-in installed as a host drop, "
             "which `bash scripts/package.sh` makes before the SDK archives and `bash scripts/prebuilt-host.sh` "
-            "before its builds; by hand: `cmake --workflow --preset ${oxel_host_preset} && cmake --install "
-            "build/${oxel_host_preset} --component oxel_api_stand_in`.")
+            "before its builds (scripts/host-drop.sh).")
     endif()
     include(OxelHostRoot)
     oxel_import_host_root("${OXEL_HOST_ROOT}" GLOBAL)

@@ -26,6 +26,13 @@ endif()
 # its controls; without the stand-in they are left out.
 function(oxel_add_test name)
     cmake_parse_arguments(arg "INTERNAL;STAND_IN" "UNDER_TEST" "SOURCES;LIBRARIES;INCLUDES" ${ARGN})
+    # One pattern for every program, <folder>_test or <folder>_<concern>_test,
+    # so that a program's name says where its sources are and a list of
+    # programs can be told from the other binaries by its names alone.
+    get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+    if(NOT name MATCHES "^${folder}(_[a-z0-9]+)*_test$")
+        message(FATAL_ERROR "The test program ${name} in ${folder}/ is named ${folder}_test or ${folder}_<concern>_test")
+    endif()
     if(arg_STAND_IN AND NOT TARGET oxel_api_stand_in_controls)
         set_property(GLOBAL APPEND PROPERTY OXEL_LEFT_OUT_TESTS ${name})
         return()

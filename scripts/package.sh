@@ -8,9 +8,10 @@
 #
 # The build version is the release's, or names the commit of a later
 # build (1.0.0+12.g20db1de, cmake/BuildVersion.cmake). Each archive is made
-# by CPack (presets package and windows-package) against a prebuilt host,
-# the stand-in installed as a vendor ships a host (build/stand-in-host/drop,
-# build/windows-stand-in-host/drop). Each archive is made a second time
+# by CPack from a release build (the presets release and windows, in
+# build/package and build/windows-package) against a prebuilt host, the
+# stand-in installed as a vendor ships a host by scripts/host-drop.sh
+# (build/stand-in-host/drop, build/windows-stand-in-host/drop). Each archive is made a second time
 # from a copy of the tree in another folder, and the two must be the same
 # bytes. Then each archive is unpacked into a new temporary folder,
 # beside a copy of the host drop, and checked
@@ -45,6 +46,7 @@ for kind in "${kinds[@]}"; do
 done
 bash scripts/install-deps.sh "${deps[@]}"
 source scripts/wine-session.sh
+source scripts/host-drop.sh
 
 sdk=$root/build/sdk
 rm -rf "$sdk"
@@ -60,36 +62,53 @@ trap cleanup EXIT
 # cache <build> <variable>: a value from the build's CMake cache.
 cache() { sed -n "s|^$2:[A-Z]*=||p" "$1/CMakeCache.txt"; }
 
-# make_archive <host-preset> <package-preset> <extension>: the host drop,
-# then the archive, copied into build/sdk.
+# sdk_build <linux|windows> <tree>: the SDK archive of the source tree
+# <tree>, built in <tree>/build/package (build/windows-package) against
+# the host drop in that tree, then packed by CPack there.
+sdk_build() {
+    local kind=$1 tree=$2 arguments
+    case $kind in
+        linux) arguments=(--preset release -DCMAKE_BUILD_WITH_INSTALL_RPATH=ON) ;;
+        windows) arguments=(--preset windows -DCMAKE_BUILD_TYPE=Release -DOXEL_BUILD_TESTS=OFF) ;;
+    esac
+    local build=$tree/build/$(sdk_folder "$kind")
+    rm -f "$build"/oxel_processor_extension_data-*.tar.gz "$build"/oxel_processor_extension_data-*.zip
+    (cd "$tree" && cmake "${arguments[@]}" -B "$build" -DOXEL_HOST=root \
+        -DOXEL_HOST_ROOT="$tree/build/$(host_folder "$kind")/drop" >/dev/null)
+    cmake --build "$build" >/dev/null
+    (cd "$build" && cpack >/dev/null)
+}
+sdk_folder() { if [[ $1 == windows ]]; then echo windows-package; else echo package; fi; }
+host_folder() { if [[ $1 == windows ]]; then echo windows-stand-in-host; else echo stand-in-host; fi; }
+
+# make_archive <linux|windows> <extension>: the host drop, then the
+# archive, copied into build/sdk.
 make_archive() {
-    local host=$1 preset=$2 extension=$3
-    cmake --workflow --preset "$host" >/dev/null
-    rm -rf "build/$host/drop"
-    cmake --install "build/$host" --component oxel_api_stand_in >/dev/null
-    rm -f "build/$preset"/*."$extension"
-    cmake --workflow --preset "$preset" >/dev/null
-    cp "build/$preset"/oxel_processor_extension_data-*."$extension" "$sdk/"
+    local kind=$1 extension=$2
+    oxel_host_drop "$kind" >/dev/null
+    sdk_build "$kind" "$root"
+    cp "build/$(sdk_folder "$kind")"/oxel_processor_extension_data-*."$extension" "$sdk/"
 }
 
-# same_again <host-preset> <package-preset> <archive>: makes the archive
-# again from a copy of the tree (its git data and fetched dependencies
-# with it, not its builds) in another folder, with a copy of the host
-# drop, and fails unless the two archives are the same bytes.
+# same_again <linux|windows> <archive>: makes the archive again from a copy
+# of the tree (its git data and fetched dependencies with it, not its
+# builds) in another folder, with a copy of the host drop, and fails unless
+# the two archives are the same bytes.
 same_again() {
-    local host=$1 preset=$2 archive=$3
-    local copy=$work/elsewhere/oxel_processor_extension_data
+    local kind=$1 archive=$2
+    local copy=$work/elsewhere/oxel_processor_extension_data host
+    host=$(host_folder "$kind")
     rm -rf "$copy"
     mkdir -p "$copy"
     tar -C "$root" --exclude=./build -cf - . | tar -C "$copy" -xf -
     mkdir -p "$copy/build/$host"
     cp -r "build/$host/drop" "$copy/build/$host/drop"
-    (cd "$copy" && cmake --workflow --preset "$preset" >/dev/null)
+    sdk_build "$kind" "$copy"
     local again
-    again=$copy/build/$preset/$(basename "$archive")
+    again=$copy/build/$(sdk_folder "$kind")/$(basename "$archive")
     if [[ ! -f $again ]]; then
         echo "package: the copy in $copy made no $(basename "$archive"):" >&2
-        ls "$copy/build/$preset" >&2
+        ls "$copy/build/$(sdk_folder "$kind")" >&2
         return 1
     fi
     echo "package: $(basename "$archive") made in two folders:"
@@ -105,12 +124,15 @@ same_again() {
     rm -rf "$copy"
 }
 
-# try_archive <archive> <host-preset> <package-preset> [windows]: unpacks
-# the archive and a copy of the host somewhere new, checks the archive, and
-# runs the consumer test's own steps against it (tests/consumer): the
-# consumer built and run, the tool on its sample.
+# try_archive <archive> <linux|windows>: unpacks the archive and a copy of
+# the host somewhere new, checks the archive, and runs the consumer test's
+# own steps against it (tests/consumer): the consumer built and run, the
+# tool on its sample.
 try_archive() {
-    local archive=$1 host=$2 preset=$3 windows=${4:-}
+    local archive=$1 host preset windows=
+    host=$(host_folder "$2")
+    preset=$(sdk_folder "$2")
+    if [[ $2 == windows ]]; then windows=windows; fi
     local place
     place=$(mktemp -d "$work/$(basename "$archive" | sed 's/\.\(tar\.gz\|zip\)$//').XXXX")
     cp -r "build/$host/drop" "$place/host"
@@ -158,12 +180,12 @@ try_archive() {
 for kind in "${kinds[@]}"; do
     case $kind in
         linux)
-            make_archive stand-in-host package tar.gz
-            same_again stand-in-host package "$(echo "$sdk"/*-Linux-x86_64.tar.gz)"
+            make_archive linux tar.gz
+            same_again linux "$(echo "$sdk"/*-Linux-x86_64.tar.gz)"
             ;;
         windows)
-            make_archive windows-stand-in-host windows-package zip
-            same_again windows-stand-in-host windows-package "$(echo "$sdk"/*-win64.zip)"
+            make_archive windows zip
+            same_again windows "$(echo "$sdk"/*-win64.zip)"
             ;;
     esac
 done
@@ -185,8 +207,8 @@ echo "package: $sdk holds"
 status=0
 for kind in "${kinds[@]}"; do
     case $kind in
-        linux) try_archive "$sdk"/*-Linux-x86_64.tar.gz stand-in-host package || status=1 ;;
-        windows) try_archive "$sdk"/*-win64.zip windows-stand-in-host windows-package windows || status=1 ;;
+        linux) try_archive "$sdk"/*-Linux-x86_64.tar.gz linux || status=1 ;;
+        windows) try_archive "$sdk"/*-win64.zip windows || status=1 ;;
     esac
 done
 if [[ $status -eq 0 ]]; then

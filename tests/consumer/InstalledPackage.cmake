@@ -37,6 +37,10 @@
 # |): they find the DLLs beside them, ours from PREFIX and the host's from
 # HOST_LIBRARY_DIR, and their standard output has CR LF line ends.
 cmake_minimum_required(VERSION 3.25)
+# Each step names its host itself. An OXEL_HOST_ROOT in the environment,
+# which our configure and the installed package's config both read, would
+# give the builds below another host than the one asked for.
+unset(ENV{OXEL_HOST_ROOT})
 
 foreach(variable IN ITEMS STEP PREFIX)
     if(NOT DEFINED ${variable})

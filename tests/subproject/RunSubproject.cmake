@@ -12,6 +12,10 @@
 # configure step must fail saying that text, and nothing is built; with
 # -DEXPECT_BUILD_ERROR=<text> building our library must fail saying it.
 cmake_minimum_required(VERSION 3.25)
+# Each step names its host itself. An OXEL_HOST_ROOT in the environment,
+# which our configure and the installed package's config both read, would
+# give the builds below another host than the one asked for.
+unset(ENV{OXEL_HOST_ROOT})
 
 foreach(variable IN ITEMS SOURCE BUILD OXEL_SOURCE_DIR GENERATOR)
     if(NOT DEFINED ${variable})
