@@ -11,8 +11,8 @@
 # packages and share/doc/. The host is not ours to ship: the stand-in's
 # install component is left out of every archive. An archive is made
 # against a prebuilt host, as a host team builds the library, and its
-# package finds the host when the consumer is configured (the presets
-# package and windows-package, scripts/package.sh).
+# package finds the host when the consumer is configured
+# (scripts/package.sh builds them in build/package, build/windows-package).
 
 # A project that includes ours makes its own packages.
 if(NOT PROJECT_IS_TOP_LEVEL)
