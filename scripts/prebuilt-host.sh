@@ -38,10 +38,11 @@ drop() {
     (cd "$oxel_host_drop_dir" && find . -type f | sort | sed 's/^/    /')
 }
 
-# build_and_test <build>: a configured build built and its tests run, by
-# the test preset linux.
+# build_and_test <build>: a configured build built and its tests run. Not
+# by a test preset, which runs the tests of its own folder whatever folder
+# ctest is given.
 build_and_test() {
-    cmake --build "$1" && ctest --preset linux --test-dir "$1"
+    cmake --build "$1" && ctest --test-dir "$1" --output-on-failure --no-tests=error
 }
 
 run_linux() {
@@ -74,10 +75,7 @@ run_windows() {
     cmake --preset windows -B "$build" -DOXEL_HOST_ROOT="$oxel_host_drop_dir" >/dev/null
     cmake --build "$build"
     oxel_wine_session "$build"
-    local status=0
-    oxel_wine_ctest --preset windows-exports --test-dir "$build" || status=1
-    oxel_wine_ctest --preset windows --test-dir "$build" || status=1
-    return "$status"
+    oxel_windows_tests "$build"
 }
 
 for kind in "${@:-linux windows}"; do

@@ -13,9 +13,9 @@ bash scripts/install-deps.sh core windows
 source scripts/wine-session.sh
 export OXEL_WERROR=${OXEL_WERROR:-ON} CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
-# The preset's tests run below, under one Wine session and with a second
-# try for a program that hangs while its tests are listed, which the
-# workflow's test step would not give them.
+# The tests run below, under one Wine session and with a second try for a
+# program that hangs while its tests are listed, which a workflow's test
+# step would not give them.
 build=$(realpath -m "${1:-build/windows}")
 cmake --preset windows -B "$build" >/dev/null
 cmake --build "$build"
@@ -32,9 +32,4 @@ echo "windows: its version resource's texts (strings -el, UTF-16)"
 strings -el "$dll" | grep -A1 -E '^(FileVersion|ProductVersion|ProductName|OriginalFilename|LegalCopyright)$' |
     grep -v '^--$' | paste - - | sed 's/^/    /'
 
-status=0
-echo "windows: the export table"
-oxel_wine_ctest --preset windows-exports --test-dir "$build" || status=1
-echo "windows: every test program under Wine"
-oxel_wine_ctest --preset windows --test-dir "$build" || status=1
-exit "$status"
+oxel_windows_tests "$build"

@@ -1,7 +1,8 @@
 # Sourced by the scripts that run Windows programs under Wine:
 # oxel_wine_session <build-folder> gives them a Wine prefix of the build's
 # own, without a display and without the offers to install .NET and HTML
-# engines that nothing here uses, and one server for the whole run.
+# engines that nothing here uses, and one server for the whole run;
+# oxel_windows_tests <build-folder> then runs a Windows build's tests.
 
 oxel_wine_session() {
     export WINEPREFIX="$1/wine-prefix"
@@ -47,5 +48,20 @@ oxel_wine_ctest() {
         status=$?
     fi
     rm -f "$log"
+    return "$status"
+}
+
+# oxel_windows_tests <build-folder>: the DLL's export table, read on this
+# machine, then every test program under Wine. Under load Wine now and then
+# fails to start a program at all, so a failed test gets one more run. The
+# folder is any build of the preset windows; a test preset would run the
+# tests of the preset's own folder whatever folder ctest is given.
+oxel_windows_tests() {
+    local status=0
+    local ctest_arguments=(--test-dir "$1" --output-on-failure --no-tests=error)
+    echo "windows: the export table"
+    oxel_wine_ctest "${ctest_arguments[@]}" -R '^ExportTable\.' || status=1
+    echo "windows: every test program under Wine"
+    oxel_wine_ctest "${ctest_arguments[@]}" -E '^ExportTable\.' --repeat until-pass:2 || status=1
     return "$status"
 }

@@ -102,10 +102,14 @@ function(oxel_install prefix)
 endfunction()
 
 # The host as a consumer names it, by HOST_ROOT or HOST_PACKAGE_DIR: the
-# arguments of its configure step, in `out`.
+# arguments of its configure step, in `out`. With HOST_ROOT_FROM_ENVIRONMENT
+# the root is named by the environment's OXEL_HOST_ROOT instead, as by a
+# consumer whose build passes no -D.
 function(oxel_named_host out)
     set(arguments)
-    if(HOST_ROOT)
+    if(HOST_ROOT AND HOST_ROOT_FROM_ENVIRONMENT)
+        set(ENV{OXEL_HOST_ROOT} ${HOST_ROOT})
+    elseif(HOST_ROOT)
         list(APPEND arguments -DOXEL_HOST_ROOT=${HOST_ROOT})
     endif()
     if(HOST_PACKAGE_DIR)
@@ -443,7 +447,10 @@ elseif(STEP STREQUAL "moved")
         set(host_library_dir ${WORK}/moved/host/lib)
         list(APPEND names ${host_drop})
         if(HOST_ROOT)
+            # The moved consumer takes the moved host from the environment,
+            # the first consumer took it from -DOXEL_HOST_ROOT.
             set(HOST_ROOT ${WORK}/moved/host)
+            set(HOST_ROOT_FROM_ENVIRONMENT ON)
         endif()
         if(HOST_PACKAGE_DIR)
             set(HOST_PACKAGE_DIR ${WORK}/moved/host/lib/cmake/oxel_api)
