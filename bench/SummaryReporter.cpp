@@ -181,6 +181,19 @@ void SummaryReporter::PrintMarkdown(std::ostream& out) const {
         out << "| " << key.second << " | " << rate("Ours") << " | " << rate("Floor") << " | " << InTurnsRatio(sides)
             << " |\n";
     }
+    // The reader's stages, which only oxel_bench_reader_stages measures.
+    bool stagesHeading = false;
+    for (const auto& [key, sides] : m_runs) {
+        if (sides.count("Recognise") + sides.count("RecogniseInTurns") + sides.count("FillInTurns") == 0) continue;
+        if (!stagesHeading) {
+            out << "\n| entries | recogniser alone | recogniser / host's own, in turns "
+                   "| filling / host's own, in turns |\n|---:|---:|---:|---:|\n";
+            stagesHeading = true;
+        }
+        out << "| " << Thousands(static_cast<double>(key.second)) << " | " << PageDuration(Seconds(sides, "Recognise"))
+            << " | " << Ratio(Counter(sides, "RecogniseInTurns", "ours_per_host"), 1, "%.3f") << " | "
+            << Ratio(Counter(sides, "FillInTurns", "ours_per_host"), 1, "%.3f") << " |\n";
+    }
 }
 
 }  // namespace oxel_bench

@@ -4,7 +4,8 @@
 // SAX parser with an empty handler, strlen of the text) as ratios to the
 // floor, our throughput, and how cost per entry grows with the size of the
 // map; then ours beside the host's own timed in turns; last, the same
-// figures as the Markdown tables of docs/benchmarks.md, rows ready to paste.
+// figures as the Markdown tables of docs/benchmarks.md, rows ready to paste,
+// and in oxel_bench_reader_stages the table of the reader's stages.
 // Every figure is Google Benchmark's own median of the repetitions, or its
 // one run when there was one.
 #pragma once
@@ -28,7 +29,8 @@ private:
     void PrintMarkdown(std::ostream& out) const;
 
     // Job ("FaceDeltaWrite") and entry count to each side's run ("Ours", "Floor", "Host", "Sax", "Parse", "Strlen",
-    // "InTurns"); for runs on threads, the job with " threads" and the number of threads.
+    // "InTurns", or a stage: "Recognise", "RecogniseInTurns", "FillInTurns"); for runs on threads, the job with
+    // " threads" and the number of threads.
     using Key = std::pair<std::string, long long>;
     using Sides = std::map<std::string, Run>;
     std::map<Key, Sides> m_runs;
