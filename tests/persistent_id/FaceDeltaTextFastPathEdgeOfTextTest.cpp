@@ -118,9 +118,10 @@ protected:
 // every distance from the text's end, and the last identifier is read at
 // every place of the marks.
 TEST_F(FaceDeltaTextFastPathAtTheEnd, ReadsNoFurtherThanTheNulAfterIdentifiers) {
-    const std::vector<std::string> lasts{"0",         "7",          "-7",          "42",         "12345678",
-                                         "-12345678", "123456789",  "1234567890",  "-123456789", "2147483647",
-                                         "-2147483648", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"};
+    const std::vector<std::string> lasts{
+        "0",          "7",          "-7",          "42",
+        "12345678",   "-12345678",  "123456789",   "1234567890",
+        "-123456789", "2147483647", "-2147483648", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"};
     for (const std::string& last : lasts) {
         for (std::size_t nameLength = 0; nameLength <= 200; ++nameLength) {
             const std::string text = "[{\"" + std::string(nameLength, 'n') + "\":[[" + last + "]]}]";

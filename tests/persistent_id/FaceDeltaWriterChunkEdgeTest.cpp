@@ -19,9 +19,9 @@
 namespace {
 
 using oxel_test::Entries;
+using oxel_test::FaceDelta;
 using oxel_test::Set;
 using oxel_test::SetList;
-using oxel_test::FaceDelta;
 using oxel_test::ToHost;
 
 constexpr int kWidestId = std::numeric_limits<int>::min();
@@ -40,8 +40,8 @@ bool WrittenAsDumped(const Entries& entries, const std::string& what) {
     const std::string dumped = DumpOf(entries);
     std::size_t at = 0;
     while (at < written.size() && at < dumped.size() && written[at] == dumped[at]) ++at;
-    EXPECT_EQ(at, dumped.size()) << what << ": the texts differ from byte " << at << " on, \""
-                                 << written.substr(at, 40) << "\" for \"" << dumped.substr(at, 40) << '"';
+    EXPECT_EQ(at, dumped.size()) << what << ": the texts differ from byte " << at << " on, \"" << written.substr(at, 40)
+                                 << "\" for \"" << dumped.substr(at, 40) << '"';
     EXPECT_EQ(written.size(), dumped.size()) << what;
     return written == dumped;
 }

@@ -111,8 +111,9 @@ TEST_P(ReadKeyBlockGrowth, TakesTheBlocksItsDesignLaysOut) {
             const FaceDeltaDataIdToPersistentIdMapExtensionData delta(record);
             static_cast<void>(delta.FaceDataIdToPersistentIdMap().Size());
         });
-        ASSERT_EQ(oxel_test::FromHost(FaceDeltaDataIdToPersistentIdMapExtensionData(record).FaceDataIdToPersistentIdMap()),
-                  entries);
+        ASSERT_EQ(
+            oxel_test::FromHost(FaceDeltaDataIdToPersistentIdMapExtensionData(record).FaceDataIdToPersistentIdMap()),
+            entries);
         // The same map filled by the host from ready values.
         const HeapCost host = oxel_test::HeapCostOf([&] { static_cast<void>(oxel_test::ToHost(entries).Size()); });
 
@@ -125,8 +126,7 @@ TEST_P(ReadKeyBlockGrowth, TakesTheBlocksItsDesignLaysOut) {
         const std::size_t bytes = ours.bytes - std::min(ours.bytes, host.bytes);
         EXPECT_LE(bytes, textCopy + blocks + kFixed)
             << count << " keys of " << width << " bytes: allocated " << bytes
-            << " bytes beyond the host's own, for a text copy of " << textCopy << " and buffer blocks of "
-            << blocks;
+            << " bytes beyond the host's own, for a text copy of " << textCopy << " and buffer blocks of " << blocks;
     }
 }
 

@@ -42,8 +42,8 @@ constexpr double kGrowth = 1.125;
 
 struct Written {
     std::size_t textBytes;
-    long long allocations;    // beyond the host's own calls of the write, which may be more
-    std::size_t peak;         // beyond the host's copies of the sets
+    long long allocations;  // beyond the host's own calls of the write, which may be more
+    std::size_t peak;       // beyond the host's copies of the sets
 };
 
 // One write of `entries`, with the host's own part of it counted apart: its
@@ -68,8 +68,7 @@ Written Write(const Entries& entries) {
         record.SetTypeId(Oxel::UTF8String("DF592103-ECD0-4312-A2CC-2E527358641E"));
         record.SetData(Oxel::UTF8String(text.c_str()));
     });
-    return Written{text.size(),
-                   static_cast<long long>(ours.allocations) - static_cast<long long>(host.allocations),
+    return Written{text.size(), static_cast<long long>(ours.allocations) - static_cast<long long>(host.allocations),
                    ours.peak - std::min(ours.peak, setsPeak)};
 }
 
@@ -136,8 +135,8 @@ TEST_F(WriteChunkBounds, ATextOfTheFirstGuessesSizeTakesOneChunk) {
     // guess is the bound.
     constexpr std::size_t kEntries = 500;
     constexpr std::size_t kAround = 2 + (kEntries - 1) + 7 * kEntries;
-    for (const std::size_t textBytes : {kMostGuessedBytes - 300, kMostGuessedBytes - 2, kMostGuessedBytes - 1,
-                                        kMostGuessedBytes + 1}) {
+    for (const std::size_t textBytes :
+         {kMostGuessedBytes - 300, kMostGuessedBytes - 2, kMostGuessedBytes - 1, kMostGuessedBytes + 1}) {
         const std::size_t names = textBytes - kAround;
         Entries entries;
         for (std::size_t i = 0; i < kEntries; ++i) {
@@ -168,8 +167,8 @@ TEST_F(WriteChunkBounds, ThePeakHoldsTheTextAboutOnce) {
         const Written written = Write({{std::string(nameBytes, 'n'), {{1}}}});
         const double text = static_cast<double>(written.textBytes);
         EXPECT_LE(static_cast<double>(written.peak), kPeakPerTextByte * text + kSlack)
-            << "peak " << written.peak << " bytes, " << static_cast<double>(written.peak) / text
-            << " x a text of " << written.textBytes << " bytes";
+            << "peak " << written.peak << " bytes, " << static_cast<double>(written.peak) / text << " x a text of "
+            << written.textBytes << " bytes";
     }
 }
 
