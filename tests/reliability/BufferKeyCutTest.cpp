@@ -16,11 +16,14 @@ namespace {
 
 using Oxel::PersistentIdExtensionData::FaceDeltaBuffer;
 
-// 96 entries, each named "k<i>" and then `after`.
+// 128 entries, each named "k" and six digits, then `after`: cut at the
+// NUL, their keys with their NULs fill the buffer's first block of keys,
+// 1 KiB, to the byte, so that a byte more per key takes a block.
 std::string TextOfNames(const std::string& after) {
     std::string text = "[";
-    for (int i = 0; i < 96; ++i) {
-        text += (i == 0 ? "{\"k" : ",{\"k") + std::to_string(i) + after + "\":[[1]]}";
+    for (int i = 0; i < 128; ++i) {
+        const std::string number = std::to_string(100000 + i);
+        text += (i == 0 ? "{\"k" : ",{\"k") + number + after + "\":[[1]]}";
     }
     return text + "]";
 }
