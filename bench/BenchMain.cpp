@@ -1,4 +1,4 @@
-// Runs every benchmark and closes with the comparison table.
+// Runs every benchmark of its binary and closes with the summary tables.
 #include "SummaryReporter.h"
 
 #include <benchmark/benchmark.h>

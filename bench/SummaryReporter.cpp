@@ -1,30 +1,42 @@
 #include "SummaryReporter.h"
 
-#include "InTurns.h"
-
+#include <algorithm>
 #include <cstdio>
-#include <iostream>
 #include <string>
 
 namespace oxel_bench {
 namespace {
 
-double SecondsPerUnit(benchmark::TimeUnit unit) {
-    switch (unit) {
-        case benchmark::kNanosecond: return 1e-9;
-        case benchmark::kMicrosecond: return 1e-6;
-        case benchmark::kMillisecond: return 1e-3;
-        case benchmark::kSecond: return 1.0;
-    }
-    return 1.0;
+using Sides = std::map<std::string, benchmark::BenchmarkReporter::Run>;
+
+// Wall time of one job; -1 where the side was not measured.
+double Seconds(const Sides& sides, const char* side) {
+    const auto found = sides.find(side);
+    if (found == sides.end()) return -1;
+    return found->second.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(found->second.time_unit);
 }
 
-std::string Duration(double seconds) {
+// 0 where the side or its counter is missing.
+double Counter(const Sides& sides, const char* side, const char* name) {
+    const auto found = sides.find(side);
+    if (found == sides.end()) return 0;
+    const auto counter = found->second.counters.find(name);
+    return counter == found->second.counters.end() ? 0 : counter->second.value;
+}
+
+// Ours beside the host's own on one thread; beside the JSON library alone on threads.
+double InTurns(const Sides& sides) {
+    return std::max(Counter(sides, "InTurns", "ours_per_host"), Counter(sides, "InTurns", "ours_per_floor"));
+}
+
+// "-" where a side was not measured; the page writes the micro sign.
+std::string Duration(double seconds, const char* micro = "us") {
     char text[32];
+    if (seconds <= 0) return "-";
     if (seconds < 1e-6) {
         std::snprintf(text, sizeof text, "%.0f ns", seconds * 1e9);
     } else if (seconds < 1e-3) {
-        std::snprintf(text, sizeof text, "%.2f us", seconds * 1e6);
+        std::snprintf(text, sizeof text, "%.2f %s", seconds * 1e6, micro);
     } else if (seconds < 1.0) {
         std::snprintf(text, sizeof text, "%.2f ms", seconds * 1e3);
     } else {
@@ -33,27 +45,17 @@ std::string Duration(double seconds) {
     return text;
 }
 
-// "FaceDeltaWrite/Ours/10000" holds the job, the side and the entry count;
-// the phantom benchmarks have no count and write one record.
-bool Split(const benchmark::BenchmarkReporter::Run& run, std::string& job, std::string& side, long long& entries) {
-    const std::string& function = run.run_name.function_name;
-    const std::size_t slash = function.find('/');
-    if (slash == std::string::npos) return false;
-    job = function.substr(0, slash);
-    side = function.substr(slash + 1);
-    entries = run.run_name.args.empty() ? 1 : std::stoll(run.run_name.args);
-    return true;
-}
+std::string PageDuration(double seconds) { return Duration(seconds, "\u00b5s"); }
 
 // "-" where a side was not measured for this job.
-std::string Ratio(double numerator, double denominator) {
+std::string Ratio(double numerator, double denominator, const char* format = "%.2f") {
     if (numerator <= 0 || denominator <= 0) return "-";
     char text[16];
-    std::snprintf(text, sizeof text, "%.2f", numerator / denominator);
+    std::snprintf(text, sizeof text, format, numerator / denominator);
     return text;
 }
 
-std::string MaybeDuration(double seconds) { return seconds > 0 ? Duration(seconds) : "-"; }
+std::string InTurnsRatio(const Sides& sides) { return Ratio(InTurns(sides), 1, "%.3f"); }
 
 // A whole number with thousands separators, as the page writes them: 1,302,063.
 std::string Thousands(double value) {
@@ -62,82 +64,31 @@ std::string Thousands(double value) {
     return digits;
 }
 
-// The page's durations: as Duration, with the micro sign.
-std::string PageDuration(double seconds) {
-    if (seconds <= 0) return "-";
-    std::string text = Duration(seconds);
-    const std::size_t us = text.find(" us");
-    if (us != std::string::npos) text.replace(us, 3, " \u00b5s");
-    return text;
-}
-
 bool IsHostile(const std::string& job) { return job.rfind("Hostile", 0) == 0; }
-bool OnThreads(const std::string& job) {
-    constexpr char kSuffix[] = " threads";
-    constexpr std::size_t kLength = sizeof kSuffix - 1;
-    return job.size() > kLength && job.compare(job.size() - kLength, kLength, kSuffix) == 0;
-}
+bool OnThreads(const std::string& job) { return job.find(" threads") != std::string::npos; }
+bool HasBothSides(const Sides& sides) { return Seconds(sides, "Ours") > 0 && Seconds(sides, "Floor") > 0; }
 
 }  // namespace
-
-double SummaryReporter::MedianOf(const Measurements& measurements) {
-    return measurements.medianSeconds >= 0 ? measurements.medianSeconds
-                                           : oxel_bench::MedianOf(measurements.secondsPerIteration);
-}
 
 void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        std::string job;
-        std::string side;
-        long long entries = 0;
-        if (run.error_occurred || !Split(run, job, side, entries)) continue;
-        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-        if (run.run_type != Run::RT_Iteration && !median) continue;
-        if (side == "InTurns") {
-            // Beside the host's own on one thread; beside the JSON library
-            // alone on as many threads as the run has, kept by that count.
-            auto ratio = run.counters.find("ours_per_host");
-            if (ratio == run.counters.end()) {
-                ratio = run.counters.find("ours_per_floor");
-                if (ratio == run.counters.end()) continue;
-                job += " threads";
-                entries = run.threads;
-            }
-            InTurns& inTurns = m_inTurns[Key{job, entries}];
-            if (median) {
-                inTurns.median = ratio->second.value;
-            } else {
-                inTurns.ratios.push_back(ratio->second.value);
-            }
-            continue;
-        }
-        // Runs on several thread counts, kept by the count as the in-turns ones are.
-        if (!run.run_name.threads.empty()) {
-            job += " threads";
-            entries = run.threads;
-        }
-        Measurements& measurements = m_measured[Key{job, entries}][side];
-        const double seconds = run.GetAdjustedRealTime() * SecondsPerUnit(run.time_unit);
-        if (median) {
-            measurements.medianSeconds = seconds;
-        } else {
-            measurements.secondsPerIteration.push_back(seconds);
-        }
-        const auto textBytes = run.counters.find("text_bytes");
-        if (textBytes != run.counters.end()) measurements.textBytes = textBytes->second.value;
-        const auto items = run.counters.find("items_per_second");
-        if (items != run.counters.end() && (median || measurements.itemsPerSecond == 0)) {
-            measurements.itemsPerSecond = items->second.value;
-        }
+        // Google Benchmark's median of the repetitions, or its one run when there was one.
+        const bool kept = run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
+        // "FaceDeltaWrite/Ours/10000" holds the job, the side and the entry count;
+        // the phantom benchmarks have no count and write one record.
+        const std::string& function = run.run_name.function_name;
+        const std::size_t slash = function.find('/');
+        if (!kept || run.error_occurred || slash == std::string::npos) continue;
+        Key key{function.substr(0, slash), run.run_name.args.empty() ? 1 : std::stoll(run.run_name.args)};
+        if (!run.run_name.threads.empty()) key = Key{key.first + " threads", run.threads};
+        m_runs[key][function.substr(slash + 1)] = run;
     }
 }
 
 void SummaryReporter::Finalize() {
     ConsoleReporter::Finalize();
     std::ostream& out = GetOutputStream();
-    // Per job, the cost per entry of each side at each size, for the growth lines.
-    std::map<std::string, std::map<long long, std::map<std::string, double>>> perEntry;
     char line[360];
     out << "\nMedian wall time of one record. floor: the JSON library alone; host: the host's own operations "
            "alone;\nsax: the JSON library's SAX parser with an empty handler; parse: its parse into a document "
@@ -146,118 +97,102 @@ void SummaryReporter::Finalize() {
                   "text bytes", "ours", "floor", "ours/floor", "host", "ours/host", "sax/floor", "parse/fl",
                   "strlen/fl", "ours MiB/s");
     out << line;
-    for (const auto& measured : m_measured) {
-        const Key& key = measured.first;
-        const auto& sides = measured.second;
-        const auto side = [&sides](const char* name) {
-            const auto found = sides.find(name);
-            return found == sides.end() ? -1.0 : MedianOf(found->second);
-        };
-        const double ours = side("Ours");
-        const double floor = side("Floor");
-        if (ours <= 0 || floor <= 0) continue;
-        const double host = side("Host");
-        const auto entries = static_cast<double>(key.second);
-        for (const char* name : {"Ours", "Floor", "Host"}) {
-            if (side(name) > 0) perEntry[key.first][key.second][name] = side(name) / entries;
-        }
-        const double textBytes = sides.find("Ours")->second.textBytes;
+    for (const auto& [key, sides] : m_runs) {
+        if (!HasBothSides(sides)) continue;
+        const auto side = [&sides = sides](const char* name) { return Seconds(sides, name); };
+        const double textBytes = Counter(sides, "Ours", "text_bytes");
         std::snprintf(line, sizeof line, "%-20s %8lld %11.0f %10s %10s %10s %10s %9s %9s %9s %9s %10.1f\n",
-                      key.first.c_str(), key.second, textBytes, Duration(ours).c_str(), Duration(floor).c_str(),
-                      Ratio(ours, floor).c_str(), MaybeDuration(host).c_str(), Ratio(ours, host).c_str(),
-                      Ratio(side("Sax"), floor).c_str(), Ratio(side("Parse"), floor).c_str(),
-                      Ratio(side("Strlen"), floor).c_str(), textBytes / ours / (1024.0 * 1024.0));
+                      key.first.c_str(), key.second, textBytes, Duration(side("Ours")).c_str(),
+                      Duration(side("Floor")).c_str(), Ratio(side("Ours"), side("Floor")).c_str(),
+                      Duration(side("Host")).c_str(), Ratio(side("Ours"), side("Host")).c_str(),
+                      Ratio(side("Sax"), side("Floor")).c_str(), Ratio(side("Parse"), side("Floor")).c_str(),
+                      Ratio(side("Strlen"), side("Floor")).c_str(), textBytes / side("Ours") / (1024.0 * 1024.0));
         out << line;
     }
-    for (const auto& [job, sizes] : perEntry) {
-        const auto small = sizes.find(10000);
-        const auto large = sizes.find(1000000);
-        if (small == sizes.end() || large == sizes.end()) continue;
-        const auto growth = [&](const char* name) {
-            const auto a = small->second.find(name);
-            const auto b = large->second.find(name);
-            return a == small->second.end() || b == large->second.end() ? -1.0 : b->second / a->second;
+    // Cost per entry at 1,000,000 entries against at 10,000, per side.
+    for (const auto& [key, small] : m_runs) {
+        const auto large = m_runs.find(Key{key.first, 1000000});
+        if (key.second != 10000 || large == m_runs.end() || !HasBothSides(small) || !HasBothSides(large->second)) {
+            continue;
+        }
+        const auto growth = [&small = small, &large](const char* name) {
+            const double a = Seconds(small, name);
+            const double b = Seconds(large->second, name);
+            return a <= 0 || b <= 0 ? -1.0 : (b / 1e6) / (a / 1e4);
         };
         std::snprintf(line, sizeof line,
                       "%s: cost per entry at 1000000 / at 10000 entries: ours %.2f, host %s, floor %.2f; "
                       "ours / host %s\n",
-                      job.c_str(), growth("Ours"), Ratio(growth("Host"), 1).c_str(), growth("Floor"),
+                      key.first.c_str(), growth("Ours"), Ratio(growth("Host"), 1).c_str(), growth("Floor"),
                       Ratio(growth("Ours"), growth("Host")).c_str());
         out << line;
     }
-    if (!m_inTurns.empty()) {
-        out << "\nOurs / the host's own operations, timed in turns in one loop: the median of the iterations' "
-               "ratios\n(the median of the repetitions). \"threads\": ours / the JSON library alone, every thread "
-               "taking\neach side at the same time, by the number of threads\n";
-        std::snprintf(line, sizeof line, "%-20s %8s %10s\n", "job", "entries", "ours/other");
-        out << line;
-        for (const auto& [key, inTurns] : m_inTurns) {
-            const double ratio = inTurns.median >= 0 ? inTurns.median : oxel_bench::MedianOf(inTurns.ratios);
-            std::snprintf(line, sizeof line, "%-20s %8lld %10.3f\n", key.first.c_str(), key.second, ratio);
+    bool inTurnsHeading = false;
+    for (const auto& [key, sides] : m_runs) {
+        if (InTurns(sides) <= 0) continue;
+        if (!inTurnsHeading) {
+            out << "\nOurs / the host's own operations, timed in turns in one loop: the median of the iterations' "
+                   "ratios\n(the median of the repetitions). \"threads\": ours / the JSON library alone, every "
+                   "thread taking\neach side at the same time, by the number of threads\n";
+            std::snprintf(line, sizeof line, "%-20s %8s %10s\n", "job", "entries", "ours/other");
             out << line;
+            inTurnsHeading = true;
         }
+        std::snprintf(line, sizeof line, "%-20s %8lld %10.3f\n", key.first.c_str(), key.second, InTurns(sides));
+        out << line;
     }
     PrintMarkdown(out);
 }
 
 void SummaryReporter::PrintMarkdown(std::ostream& out) const {
-    const auto side = [](const std::map<std::string, Measurements>& sides, const char* name) {
-        const auto found = sides.find(name);
-        return found == sides.end() ? -1.0 : MedianOf(found->second);
-    };
-    const auto inTurns = [this](const Key& key) {
-        const auto found = m_inTurns.find(key);
-        if (found == m_inTurns.end()) return -1.0;
-        return found->second.median >= 0 ? found->second.median : oxel_bench::MedianOf(found->second.ratios);
-    };
-    const auto ratioInTurns = [](double ratio) {
-        if (ratio <= 0) return std::string("-");
-        char text[16];
-        std::snprintf(text, sizeof text, "%.3f", ratio);
-        return std::string(text);
-    };
     out << "\nThe tables of docs/benchmarks.md, medians of the repetitions:\n\n"
            "| job | entries | text bytes | ours | JSON library alone | ours / JSON library | host's own "
            "| ours / host's own | in turns |\n"
            "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
-    for (const auto& [key, sides] : m_measured) {
-        if (IsHostile(key.first) || OnThreads(key.first)) continue;
-        const double ours = side(sides, "Ours");
-        const double floor = side(sides, "Floor");
-        if (ours <= 0 || floor <= 0) continue;
-        const double host = side(sides, "Host");
+    for (const auto& [key, sides] : m_runs) {
+        if (IsHostile(key.first) || OnThreads(key.first) || !HasBothSides(sides)) continue;
+        const double ours = Seconds(sides, "Ours");
         out << "| " << key.first << " | " << Thousands(static_cast<double>(key.second)) << " | "
-            << Thousands(sides.find("Ours")->second.textBytes) << " | " << PageDuration(ours) << " | "
-            << PageDuration(floor) << " | " << Ratio(ours, floor) << " | " << PageDuration(host) << " | "
-            << Ratio(ours, host) << " | " << ratioInTurns(inTurns(key)) << " |\n";
+            << Thousands(Counter(sides, "Ours", "text_bytes")) << " | " << PageDuration(ours) << " | "
+            << PageDuration(Seconds(sides, "Floor")) << " | " << Ratio(ours, Seconds(sides, "Floor")) << " | "
+            << PageDuration(Seconds(sides, "Host")) << " | " << Ratio(ours, Seconds(sides, "Host")) << " | "
+            << InTurnsRatio(sides) << " |\n";
     }
     out << "\n| hostile text | text bytes | ours | the JSON library's parse | ours / parse | host's own "
            "| ours / host's own |\n"
            "|---|---:|---:|---:|---:|---:|---:|\n";
-    for (const auto& [key, sides] : m_measured) {
-        if (!IsHostile(key.first)) continue;
-        const double ours = side(sides, "Ours");
-        const double floor = side(sides, "Floor");
-        if (ours <= 0 || floor <= 0) continue;
+    for (const auto& [key, sides] : m_runs) {
+        if (!IsHostile(key.first) || !HasBothSides(sides)) continue;
+        const double ours = Seconds(sides, "Ours");
         out << "| " << key.first.substr(std::string("Hostile").size()) << " | "
-            << Thousands(sides.find("Ours")->second.textBytes) << " | " << PageDuration(ours) << " | "
-            << PageDuration(floor) << " | " << Ratio(ours, floor) << " | " << PageDuration(side(sides, "Host")) << " | "
-            << Ratio(ours, side(sides, "Host")) << " |\n";
+            << Thousands(Counter(sides, "Ours", "text_bytes")) << " | " << PageDuration(ours) << " | "
+            << PageDuration(Seconds(sides, "Floor")) << " | " << Ratio(ours, Seconds(sides, "Floor")) << " | "
+            << PageDuration(Seconds(sides, "Host")) << " | " << Ratio(ours, Seconds(sides, "Host")) << " |\n";
     }
     out << "\n| threads | ours, reads per second | JSON library alone, reads per second "
            "| ours / JSON library, in turns |\n"
            "|---:|---:|---:|---:|\n";
-    for (const auto& measured : m_measured) {
-        const Key& key = measured.first;
+    for (const auto& [key, sides] : m_runs) {
         if (!OnThreads(key.first)) continue;
-        const auto& sides = measured.second;
-        const auto rate = [&sides](const char* name) {
-            const auto found = sides.find(name);
-            return found == sides.end() || found->second.itemsPerSecond <= 0 ? std::string("-")
-                                                                             : Thousands(found->second.itemsPerSecond);
+        const auto rate = [&sides = sides](const char* side) {
+            const double perSecond = Counter(sides, side, "items_per_second");
+            return perSecond > 0 ? Thousands(perSecond) : std::string("-");
         };
-        out << "| " << key.second << " | " << rate("Ours") << " | " << rate("Floor") << " | "
-            << ratioInTurns(inTurns(key)) << " |\n";
+        out << "| " << key.second << " | " << rate("Ours") << " | " << rate("Floor") << " | " << InTurnsRatio(sides)
+            << " |\n";
+    }
+    // The reader's stages, which only oxel_bench_reader_stages measures.
+    bool stagesHeading = false;
+    for (const auto& [key, sides] : m_runs) {
+        if (sides.count("Recognise") + sides.count("RecogniseInTurns") + sides.count("FillInTurns") == 0) continue;
+        if (!stagesHeading) {
+            out << "\n| entries | recogniser alone | recogniser / host's own, in turns "
+                   "| filling / host's own, in turns |\n|---:|---:|---:|---:|\n";
+            stagesHeading = true;
+        }
+        out << "| " << Thousands(static_cast<double>(key.second)) << " | " << PageDuration(Seconds(sides, "Recognise"))
+            << " | " << Ratio(Counter(sides, "RecogniseInTurns", "ours_per_host"), 1, "%.3f") << " | "
+            << Ratio(Counter(sides, "FillInTurns", "ours_per_host"), 1, "%.3f") << " |\n";
     }
 }
 

@@ -1,10 +1,13 @@
-// The console reporter, followed by the table that matters: for each job
-// and size, our time beside the JSON library's alone and beside the host's
-// own operations alone, their ratios, the limits that no reader goes below
-// (a SAX parser with an empty handler, strlen of the text) as ratios to the
-// floor, our throughput, and how cost per entry grows with the size of the map;
-// then ours beside the host's own timed in turns; last, the same figures as
-// the Markdown tables of docs/benchmarks.md, rows ready to paste.
+// The console reporter, followed by what its lines lack: for each job and
+// size, our time beside the JSON library's alone and beside the host's own
+// operations alone, their ratios, the limits that no reader goes below (a
+// SAX parser with an empty handler, strlen of the text) as ratios to the
+// floor, our throughput, and how cost per entry grows with the size of the
+// map; then ours beside the host's own timed in turns; last, the same
+// figures as the Markdown tables of docs/benchmarks.md, rows ready to paste,
+// and in oxel_bench_reader_stages the table of the reader's stages.
+// Every figure is Google Benchmark's own median of the repetitions, or its
+// one run when there was one.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -23,28 +26,14 @@ public:
     void Finalize() override;
 
 private:
-    struct Measurements {
-        std::vector<double> secondsPerIteration;
-        // The library's own median over repetitions, when only aggregates are reported.
-        double medianSeconds = -1;
-        double textBytes = 0;
-        // Reads per second of all threads together, for the runs on threads.
-        double itemsPerSecond = 0;
-    };
-    static double MedianOf(const Measurements& measurements);
     void PrintMarkdown(std::ostream& out) const;
 
-    // Job ("FaceDeltaWrite") and entry count to side ("Ours", "Floor", "Host", "Sax", "Strlen");
-    // for runs on threads, the job with " threads" and the number of threads.
+    // Job ("FaceDeltaWrite") and entry count to each side's run ("Ours", "Floor", "Host", "Sax", "Parse", "Strlen",
+    // "InTurns", or a stage: "Recognise", "RecogniseInTurns", "FillInTurns"); for runs on threads, the job with
+    // " threads" and the number of threads.
     using Key = std::pair<std::string, long long>;
-    std::map<Key, std::map<std::string, Measurements>> m_measured;
-    // The ratios of the sides timed in turns (InTurns.h), per repetition;
-    // the library's median instead, when only aggregates are reported.
-    struct InTurns {
-        std::vector<double> ratios;
-        double median = -1;
-    };
-    std::map<Key, InTurns> m_inTurns;
+    using Sides = std::map<std::string, Run>;
+    std::map<Key, Sides> m_runs;
 };
 
 }  // namespace oxel_bench

@@ -39,8 +39,7 @@ echo
 echo
 echo "== the reader's stages: the recogniser alone (no host), then each stage in turns with the host's own operations"
 "$build/bin/oxel_bench_reader_stages" --benchmark_repetitions="$repetitions" \
-    --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true \
-    --benchmark_out="$stages" --benchmark_out_format=json |
+    --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true | tee "$stages" |
     grep -a -E '_median|^Benchmark'
 echo
 echo "== heap peak of reading and writing the largest record"
@@ -51,53 +50,8 @@ echo "== the tables of docs/benchmarks.md: commit $(git -C "$root" describe --al
     "load $(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null) at the end, $((SECONDS - started)) s"
 sed -n '/^The tables of docs\/benchmarks.md/,$p' "$summary"
 echo
-# The stages' medians, from their JSON: the recogniser's time alone, and
-# each stage's ratio to the host's own operations in turns.
-echo "| entries | recogniser alone | recogniser / host's own, in turns | filling / host's own, in turns |"
-echo "|---:|---:|---:|---:|"
-awk -F'"' '
-    function thousands(n,    s) {
-        s = sprintf("%.0f", n)
-        while (s ~ /[0-9][0-9][0-9][0-9]/) sub(/[0-9][0-9][0-9]($|,)/, ",&", s)
-        return s
-    }
-    function duration(t, unit,    seconds) {
-        seconds = t * (unit == "ns" ? 1e-9 : unit == "us" ? 1e-6 : unit == "ms" ? 1e-3 : 1)
-        if (seconds < 1e-6) return sprintf("%.0f ns", seconds * 1e9)
-        if (seconds < 1e-3) return sprintf("%.2f \302\265s", seconds * 1e6)
-        if (seconds < 1) return sprintf("%.2f ms", seconds * 1e3)
-        return sprintf("%.3f s", seconds)
-    }
-    /"name":/ { name = $4 }
-    /"real_time":/ { time = $3; gsub(/[:, ]/, "", time) }
-    /"time_unit":/ { unit = $4 }
-    /"ours_per_host":/ { ratio = $3; gsub(/[:, ]/, "", ratio) }
-    # The median of the repetitions, or the one run when there was one.
-    /^    }/ {
-        median = name ~ /_median$/
-        if (median || name !~ /_(mean|stddev|cv)$/) {
-            split(name, part, "/"); sub(/_median$/, "", part[3])
-            key = part[3]
-            if (median || !((key, part[2]) in fromMedian)) {
-                if (part[2] == "Recognise") alone[key] = duration(time, unit)
-                else if (part[2] == "RecogniseInTurns") recognise[key] = ratio
-                else if (part[2] == "FillInTurns") fill[key] = ratio
-                if (median) fromMedian[key, part[2]] = 1
-            }
-            sizes[key] = 1
-        }
-        name = ""; ratio = ""
-    }
-    END {
-        n = 0
-        for (size in sizes) order[++n] = size + 0
-        for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (order[j] < order[i]) { t = order[i]; order[i] = order[j]; order[j] = t }
-        for (i = 1; i <= n; ++i) {
-            s = order[i]
-            printf "| %s | %s | %s | %s |\n", thousands(s), (s in alone ? alone[s] : "-"),
-                (s in recognise ? sprintf("%.3f", recognise[s]) : "-"), (s in fill ? sprintf("%.3f", fill[s]) : "-")
-        }
-    }' "$stages"
+# The stages' table, the last of their summary.
+sed -n '/^| entries | recogniser alone/,$p' "$stages"
 echo
 # The heap peaks, as multiples of the largest record's text, and the
 # transient heap of one read at every size.

@@ -40,6 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ReaderCase{"NotJson", "f1:5,-7", {}, 1}, ReaderCase{"Comment", R"(/* c */[{"a":[[1]]}])", {}, 1},
                     ReaderCase{"LineComment", "[{\"a\":[[1]]}]// c", {}, 1},
                     ReaderCase{"TrailingCharacter", R"([{"a":[[1]]}]x)", {}, 1},
+                    // Texts one byte away from the writer's: the byte that
+                    // differs is the one that makes them no JSON.
+                    ReaderCase{"EmptyMapTextWithItsLastByteWrong", "nulx", {}, 1},
+                    ReaderCase{"SetEndedByABrace", R"([{"a":[[1}]}])", {}, 1},
                     ReaderCase{"TwoValues", R"([{"a":[[1]]}] [])", {}, 1},
                     ReaderCase{"CutAfterAnEntry", R"([{"a":[[1]]},{"b":[[2)", {}, 1},
                     ReaderCase{"InvalidUtf8InAName", "[{\"a\xFF\":[[1]]}]", {}, 1},

@@ -64,6 +64,7 @@ std::vector<ReadCase> ReadCases() {
         {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF{\"m_bPhantom\":true}", false, 1},
         {"not JSON", "m_bPhantom=true", false, 1},
         {"unterminated object", R"({"m_bPhantom":true)", false, 1},
+        {"unterminated object after false", R"({"m_bPhantom":false)", false, 1},
         {"trailing garbage", R"({"m_bPhantom":true}x)", false, 1},
         {"trailing second value", R"({"m_bPhantom":true}{})", false, 1},
         {"trailing comma", R"({"m_bPhantom":true},)", false, 1},
