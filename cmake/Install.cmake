@@ -92,6 +92,10 @@ install(FILES ${PROJECT_BINARY_DIR}/oxel_processor_extension_data.pc DESTINATION
 
 if(TARGET oxel-extension-data)
     install(TARGETS oxel-extension-data RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    get_target_property(oxel_tool_man_page oxel-extension-data OXEL_MAN_PAGE)
+    if(oxel_tool_man_page)
+        install(FILES ${oxel_tool_man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    endif()
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/samples
     )

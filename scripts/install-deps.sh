@@ -10,7 +10,7 @@
 set -euo pipefail
 
 declare -A groups=(
-    [core]="cmake make ninja-build g++ binutils git pkg-config libgtest-dev libgmock-dev googletest nlohmann-json3-dev"
+    [core]="cmake make ninja-build g++ binutils git pkg-config libgtest-dev libgmock-dev googletest nlohmann-json3-dev libcli11-dev help2man"
     [bench]="libbenchmark-dev"
     [fuzz]="clang libclang-rt-14-dev"
     [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine zip"

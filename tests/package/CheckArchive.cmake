@@ -65,6 +65,7 @@ else()
     list(APPEND required
         lib/liboxel_processor_extension_data.so
         bin/oxel-extension-data
+        share/man/man1/oxel-extension-data.1
     )
     file(GLOB sonamed RELATIVE "${sdk}" "${sdk}/lib/liboxel_processor_extension_data.so.*")
     if(NOT sonamed)

@@ -1,20 +1,15 @@
 #include "CommandLine.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <charconv>
-#include <cstddef>
+#include <iterator>
 #include <system_error>
+#include <utility>
 
 namespace oxel_tool {
 namespace {
-
-struct Options {
-    bool help = false;
-    bool version = false;
-    bool json = false;
-    bool summary = false;
-    std::optional<std::size_t> maxPlaces;
-};
 
 std::size_t PlaceCount(const std::string& given) {
     std::size_t count = 0;
@@ -26,43 +21,16 @@ std::size_t PlaceCount(const std::string& given) {
     return count;
 }
 
-// Sorts the arguments into options and the rest, in order.
-std::vector<std::string> SplitOptions(const std::vector<std::string>& args, Options& options) {
-    std::vector<std::string> words;
-    bool optionsEnded = false;
-    const std::string maxPlaces = "--max-places";
-    for (auto next = args.begin(); next != args.end();) {
-        const std::string& arg = *next++;
-        if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
-            words.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--version") {
-            options.version = true;
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (arg == "--summary") {
-            options.summary = true;
-        } else if (arg == maxPlaces) {
-            if (next == args.end()) throw UsageError("--max-places: expected a count of places");
-            options.maxPlaces = PlaceCount(*next++);
-        } else if (arg.compare(0, maxPlaces.size() + 1, maxPlaces + "=") == 0) {
-            options.maxPlaces = PlaceCount(arg.substr(maxPlaces.size() + 1));
-        } else {
-            throw UsageError("unknown option '" + arg + "'");
-        }
-    }
-    return words;
-}
-
 RecordKind KindOf(const std::vector<std::string>& words, const std::string& command) {
     const std::string kind = words.size() > 1 ? words[1] : std::string();
     if (kind == "phantom") return RecordKind::kPhantom;
     if (kind == "face-delta") return RecordKind::kFaceDelta;
     if (kind.empty()) throw UsageError(command + ": expected phantom or face-delta");
     throw UsageError(command + ": unknown kind '" + kind + "' (expected phantom or face-delta)");
+}
+
+void ExpectNoMoreThan(const std::vector<std::string>& words, std::size_t count, const std::string& command) {
+    if (words.size() > count) throw UsageError(command + ": unexpected argument '" + words[count] + "'");
 }
 
 std::vector<std::string> InputsAfter(const std::vector<std::string>& words, std::size_t used) {
@@ -75,26 +43,73 @@ std::vector<std::string> InputsAfter(const std::vector<std::string>& words, std:
     return inputs;
 }
 
-void ExpectNoMoreThan(const std::vector<std::string>& words, std::size_t count, const std::string& command) {
-    if (words.size() > count) throw UsageError(command + ": unexpected argument '" + words[count] + "'");
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool json = false;
+    bool summary = false;
+    std::optional<std::size_t> maxPlaces;
+};
+
+// Words that CLI11 would read, although they are none of the tool's
+// options: a flag given a value (--json=true), -h with more after it
+// (-hh), a word such as -1 (which it takes for a number), and
+// --max-places= with its count in the next word.
+void RefuseLooseOptions(std::vector<std::string>::const_iterator arg, std::vector<std::string>::const_iterator end) {
+    for (; arg != end; ++arg) {
+        if (*arg == "--max-places") {
+            if (++arg == end) break;
+            continue;
+        }
+        if (*arg == "--max-places=") PlaceCount("");
+        const bool flagWithValue =
+            arg->rfind("--", 0) == 0 && arg->find('=') != std::string::npos && arg->rfind("--max-places=", 0) != 0;
+        const bool shortWord = arg->size() > 1 && (*arg)[0] == '-' && (*arg)[1] != '-' && *arg != "-h";
+        if (flagWithValue || shortWord) throw UsageError("unknown option '" + *arg + "'");
+    }
 }
 
-Command ParseWrite(const std::vector<std::string>& words) {
-    Command command;
+// The options, in any order among the words, which come back in order.
+std::vector<std::string> SplitOptions(const std::vector<std::string>& args, Options& options) {
+    const auto optionsEnd = std::find(args.begin(), args.end(), "--");
+    RefuseLooseOptions(args.begin(), optionsEnd);
+    CLI::App app;
+    app.set_help_flag();
+    app.allow_extras();
+    for (const auto& [names, flag] : {std::pair{"-h,--help", &options.help}, std::pair{"--version", &options.version},
+                                      std::pair{"--json", &options.json}, std::pair{"--summary", &options.summary}}) {
+        app.add_flag(names, *flag);
+    }
+    std::vector<std::string> counts;
+    app.add_option("--max-places", counts)->allow_extra_args(false);
+    std::vector<std::string> words;
+    app.add_option("words", words);
+    try {
+        app.parse(std::vector<std::string>(std::make_reverse_iterator(optionsEnd), args.rend()));
+    } catch (const CLI::ArgumentMismatch&) {
+        // The one option with a value, without it.
+        throw UsageError("--max-places: expected a count of places");
+    }
+    for (const std::string& unknown : app.remaining()) throw UsageError("unknown option '" + unknown + "'");
+    for (const std::string& count : counts) options.maxPlaces = PlaceCount(count);
+    if (optionsEnd != args.end()) words.insert(words.end(), optionsEnd + 1, args.end());
+    return words;
+}
+
+Command ParseWrite(Command command, const std::vector<std::string>& words) {
     command.subcommand = Subcommand::kWrite;
-    command.kind = KindOf(words, "write");
-    if (command.kind == RecordKind::kPhantom) {
-        const std::string flag = words.size() > 2 ? words[2] : std::string();
-        if (flag != "true" && flag != "false") {
-            throw UsageError(flag.empty() ? "write phantom: expected true or false"
-                                          : "write phantom: expected true or false, not '" + flag + "'");
-        }
-        ExpectNoMoreThan(words, 3, "write phantom");
-        command.bPhantom = flag == "true";
-    } else {
+    if (command.kind == RecordKind::kFaceDelta) {
         ExpectNoMoreThan(words, 3, "write face-delta");
         command.inputs = InputsAfter(words, 2);
+        return command;
     }
+    const std::string flag = words.size() > 2 ? words[2] : std::string();
+    if (flag != "true" && flag != "false") {
+        throw UsageError(flag.empty() ? "write phantom: expected true or false"
+                                      : "write phantom: expected true or false, not '" + flag + "'");
+    }
+    ExpectNoMoreThan(words, 3, "write phantom");
+    command.bPhantom = flag == "true";
     return command;
 }
 
@@ -114,26 +129,20 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
     if (options.json && name != "read") throw UsageError("--json goes with read only");
     if (options.summary && name != "check") throw UsageError("--summary goes with check only");
     if (options.maxPlaces && name != "check") throw UsageError("--max-places goes with check only");
-    if (name == "help") {
+    if (name == "help" || name == "type-ids") {
         ExpectNoMoreThan(words, 1, name);
+        if (name == "type-ids") command.subcommand = Subcommand::kTypeIds;
         return command;
     }
-    if (name == "read" || name == "check") {
-        command.subcommand = name == "read" ? Subcommand::kRead : Subcommand::kCheck;
-        command.kind = KindOf(words, name);
-        command.inputs = InputsAfter(words, 2);
-        command.json = options.json;
-        command.summary = options.summary;
-        command.maxPlaces = options.maxPlaces;
-        return command;
-    }
-    if (name == "write") return ParseWrite(words);
-    if (name == "type-ids") {
-        ExpectNoMoreThan(words, 1, name);
-        command.subcommand = Subcommand::kTypeIds;
-        return command;
-    }
-    throw UsageError("unknown command '" + name + "'");
+    if (name != "read" && name != "check" && name != "write") throw UsageError("unknown command '" + name + "'");
+    command.kind = KindOf(words, name);
+    if (name == "write") return ParseWrite(command, words);
+    command.subcommand = name == "read" ? Subcommand::kRead : Subcommand::kCheck;
+    command.inputs = InputsAfter(words, 2);
+    command.json = options.json;
+    command.summary = options.summary;
+    command.maxPlaces = options.maxPlaces;
+    return command;
 }
 
 const char* UsageText() {
@@ -161,19 +170,18 @@ Commands:
                               identifier, "stamped" (on the records the
                               library writes) or "published", and its name.
 
-Options (before or after the command; -- ends them):
-  --json      With read: print the writer's own data text for what was
-              read, the canonical form of the record.
-  --summary   With check: instead of the places, print how many departures
-              of each kind were found, one kind a line ("<count>: <kind>"),
-              then the summary line.
-  --max-places N
-              With check: print the first N places only (0: none), then the
-              summary line, which still counts them all.
-  --version   Print the tool's version, the version of the library code
-              compiled into it (an installed library may be another), and
-              nlohmann json's.
-  --help, -h  Print this help.
+Options, before or after the command (-- ends them):
+  --json            With read: print the writer's own data text for what was
+                    read, the canonical form of the record.
+  --summary         With check: instead of the places, print how many
+                    departures of each kind were found, one kind a line
+                    ("<count>: <kind>"), then the summary line.
+  --max-places N    With check: print the first N places only (0: none),
+                    then the summary line, which still counts them all.
+  --version         Print the tool's version, the version of the library
+                    code compiled into it (an installed library may be
+                    another), and nlohmann json's.
+  --help, -h        Print this help.
 
 FILE is read whole; without FILE, or with -, standard input is read (once:
 - may be given once only). With several FILEs, each one's output is headed
@@ -204,11 +212,13 @@ stands for itself. Each [...] is one set of persistent identifiers, decimal
 ints; [] is an empty set. A map without entries prints nothing; its data
 text is null.
 
-Exit status: 0 on success (for check: every text is exactly what the writer
-makes of what was read); 3 when check found a text that departs from that
-form; 1 when an input cannot be read (a message names it and the system's
-reason; the next FILE is still read) or the output cannot be written (a
-message gives the system's reason); 2 when the command line is wrong. With several FILEs, the worst: 1, then 3, then 0.
+Exit status:
+0 on success (for check: every text is exactly what the writer makes of
+what was read); 3 when check found a text that departs from that form; 1
+when an input cannot be read (a message names it and the system's reason;
+the next FILE is still read) or the output cannot be written (a message
+gives the system's reason); 2 when the command line is wrong. With several
+FILEs, the worst: 1, then 3, then 0.
 )";
 }
 

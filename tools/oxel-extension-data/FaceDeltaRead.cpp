@@ -5,6 +5,7 @@
 #include "WrittenEntry.h"
 
 #include "notes/ReadWithNotes.h"
+#include "payload/CompactForm.h"
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 
@@ -25,7 +26,7 @@ public:
         if (!m_json) {
             PrintEntry(m_out, key, sets);
         } else {
-            m_out << (m_entries == 0 ? '[' : ',');
+            m_out << (m_entries == 0 ? Oxel::Payload::kMapOpen : Oxel::Payload::kSeparator);
             PutWrittenEntry(key, sets, [this](std::string_view piece) {
                 m_out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
             });
@@ -33,7 +34,8 @@ public:
         ++m_entries;
     }
     void End() {
-        if (m_json) m_out << (m_entries == 0 ? "null" : "]") << '\n';
+        using Oxel::Payload::kMapClose;
+        if (m_json) m_out << (m_entries == 0 ? Oxel::Payload::kEmptyMapText : std::string_view(&kMapClose, 1)) << '\n';
     }
 
 private:

@@ -71,17 +71,18 @@ std::string ReadInputText(const std::string& path, std::istream& standardInput) 
         if (std::filesystem::is_directory(path, ignored)) CannotRead(Quoted(path), EISDIR);
         CannotRead(Quoted(path), error != 0 ? error : EIO);
     }
-    // A file's size, where it has one, is all the text takes: no growth.
-    std::string text;
+    // Read in place: a file's size, where it has one, and a byte to see its
+    // end is all the text takes; a file of no known size grows as it comes.
     std::error_code sizeUnknown;
     const auto size = std::filesystem::file_size(path, sizeUnknown);
-    if (!sizeUnknown) text.reserve(static_cast<std::size_t>(size));
-    char bytes[1 << 16];
-    for (;;) {
-        const std::size_t read = std::fread(bytes, 1, sizeof bytes, file.get());
-        text.append(bytes, read);
-        if (read == sizeof bytes) continue;
+    std::string text(sizeUnknown ? 0 : static_cast<std::size_t>(size) + 1, '\0');
+    for (std::size_t held = 0;;) {
+        if (held == text.size()) text.resize(held + (std::size_t{1} << 16));
+        const std::size_t read = std::fread(text.data() + held, 1, text.size() - held, file.get());
+        held += read;
+        if (held == text.size()) continue;
         if (std::ferror(file.get())) CannotRead(Quoted(path), errno != 0 ? errno : EIO);
+        text.resize(held);
         return text;
     }
 }

@@ -120,10 +120,6 @@ int Run(const Command& command, std::istream& in, std::ostream& out, std::ostrea
     return 0;
 }
 
-}  // namespace
-
-namespace {
-
 int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     Command command;
     try {

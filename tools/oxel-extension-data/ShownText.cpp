@@ -37,8 +37,12 @@ std::size_t SequenceAt(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::string ShownText(std::string_view text) {
+std::string HexDigits(unsigned char byte) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[byte >> 4], kDigits[byte & 0xF]};
+}
+
+std::string ShownText(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
@@ -48,10 +52,7 @@ std::string ShownText(std::string_view text) {
             at += length;
             continue;
         }
-        const auto byte = static_cast<unsigned char>(text[at++]);
-        shown += "\\x";
-        shown += kDigits[byte >> 4];
-        shown += kDigits[byte & 0xF];
+        shown += "\\x" + HexDigits(static_cast<unsigned char>(text[at++]));
     }
     return shown;
 }

@@ -3,43 +3,48 @@
 // entry by entry, and an entry of any size without a copy of it.
 #pragma once
 
+#include "payload/CompactForm.h"
+#include "payload/CompactText.h"
+#include "payload/DecimalText.h"
+
 #include <oxel_api/PersistentIdSet.h>
 #include <oxel_api/PersistentIdSetSet.h>
 #include <oxel_api/UTF8String.h>
 
-#include <charconv>
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace oxel_tool {
 
-// The writer's text of the entry's name and what follows it, `{"<key>":`,
-// with the key escaped as the writer escapes it; made by the writer itself.
-// Throws what the writer throws (a key that is not valid UTF-8).
-std::string WrittenEntryName(const Oxel::UTF8String& key);
-
 // Tells `put` the writer's text of a map holding this one entry, without
 // the root array's brackets, `{"<key>":[[<id>,...],...]}`, piece by piece
-// (std::string_view). A map's data text is its entries' joined by commas in
-// the root array, or null for none.
+// (std::string_view), in the writer's tokens and with its escaping of the
+// key, which throws for a key that is not valid UTF-8. A map's data text is
+// its entries joined by Payload::kSeparator in the root array, or
+// Payload::kEmptyMapText for none.
 template <class Put>
 void PutWrittenEntry(const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets, Put&& put) {
-    put(std::string_view(WrittenEntryName(key)));
-    put(std::string_view("["));
-    char digits[16];
+    namespace Payload = Oxel::Payload;
+    Payload::CompactText name;
+    name.AppendName(key.Value());
+    Oxel::UTF8String escaped;
+    name.Take(escaped);
+    put(std::string_view(Payload::kEntryOpen));
+    put(std::string_view(escaped.Value()));
+    put(std::string_view(Payload::kNameClose));
+    // Each identifier after its separator, written as the writer writes it.
+    char id[Payload::kMostIdCharacters + 1] = {Payload::kSeparator};
     for (std::size_t j = 0; j < sets.Size(); ++j) {
         const Oxel::PersistentIdSet& set = sets.At(j);
-        put(std::string_view(j == 0 ? "[" : ",["));
+        const char opening[] = {Payload::kSeparator, Payload::kSetOpen};
+        put(j == 0 ? std::string_view(opening + 1, 1) : std::string_view(opening, 2));
         for (std::size_t k = 0; k < set.Size(); ++k) {
-            if (k > 0) put(std::string_view(","));
-            // Decimal, a minus sign when negative: as the writer writes an int.
-            const auto written = std::to_chars(digits, digits + sizeof digits, set.At(k));
-            put(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+            const char* const first = k == 0 ? id + 1 : id;
+            put(std::string_view(first, static_cast<std::size_t>(Payload::WriteDecimal(id + 1, set.At(k)) - first)));
         }
-        put(std::string_view("]"));
+        put(std::string_view(&Payload::kSetClose, 1));
     }
-    put(std::string_view("]}"));
+    put(std::string_view(Payload::kEntryClose));
 }
 
 }  // namespace oxel_tool
