@@ -95,6 +95,10 @@ is_path() {
     local word=$1
     [[ $word =~ ^[A-Za-z0-9_.{},\<\>*+/-]+$ ]] || return 1
     [[ $word == /* || $word == -* || $word == '*'* || $word == build* || $word == .deps* ]] && return 1
+    # A form made of placeholders alone names nothing to look for.
+    local bare=$word
+    while [[ $bare =~ ^(.*)\<[^\>]*\>(.*)$ ]]; do bare=${BASH_REMATCH[1]}${BASH_REMATCH[2]}; done
+    [[ $bare =~ [A-Za-z0-9] ]] || return 1
     [[ $word == */* || $word =~ \.(h|cpp|cmake|sh|md|txt|json|map|abi|in|rc|dict)$ ]]
 }
 
