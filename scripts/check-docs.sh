@@ -116,7 +116,8 @@ check_span() {
             test_exists "${BASH_REMATCH[2]}" || miss "no test ${BASH_REMATCH[2]} (\`$word\`)"
         elif is_path "$word"; then
             while read -r part; do
-                [[ -n $part ]] && miss "no file or folder $part${part:+ (\`$word\`)}"
+                [[ $part == "$word" ]] && miss "no file or folder $part"
+                [[ -n $part && $part != "$word" ]] && miss "no file or folder $part (\`$word\`)"
             done < <(path_files "$word" 2>&1 >/dev/null)
         elif [[ $word =~ ^[A-Z][A-Za-z0-9_*]*\.([A-Za-z0-9_]+|\*)$ ]]; then
             test_exists "$word" || miss "no test $word"
