@@ -34,7 +34,12 @@ while read -r name; do [[ -n $name ]] && instance_suite[$name]=1; done <<<"$inst
 while read -r name; do [[ -n $name ]] && program[$name]=1; done <<<"$programs"
 
 missing=()
-miss() { missing+=("$1"); }
+declare -A reported=()
+miss() {
+    [[ -n ${reported[$doc:$1]:-} ]] && return 0
+    reported[$doc:$1]=1
+    missing+=("$1")
+}
 
 # A name with * (a glob over the cases or suites) matches when any does.
 test_exists() {
@@ -116,8 +121,11 @@ check_span() {
             test_exists "${BASH_REMATCH[2]}" || miss "no test ${BASH_REMATCH[2]} (\`$word\`)"
         elif is_path "$word"; then
             while read -r part; do
-                [[ $part == "$word" ]] && miss "no file or folder $part"
-                [[ -n $part && $part != "$word" ]] && miss "no file or folder $part (\`$word\`)"
+                if [[ $part == "$word" ]]; then
+                    miss "no file or folder $part"
+                elif [[ -n $part ]]; then
+                    miss "no file or folder $part (\`$word\`)"
+                fi
             done < <(path_files "$word" 2>&1 >/dev/null)
         elif [[ $word =~ ^[A-Z][A-Za-z0-9_*]*\.([A-Za-z0-9_]+|\*)$ ]]; then
             test_exists "$word" || miss "no test $word"
