@@ -26,7 +26,7 @@
 #                     records source paths) the source tree, that the tool
 #                     starts, and
 #                     builds and runs the consumer against the moved prefix;
-#   -DSTEP=recipe     runs the README's install recipe RECIPE, one block,
+#   -DSTEP=recipe     runs the SDK guide's install recipe RECIPE, one block,
 #                     with its folders /opt/oxel and /opt/host replaced by
 #                     PREFIX and HOST_ROOT, then builds and runs the consumer
 #                     against what it installed.
@@ -511,12 +511,12 @@ elseif(STEP STREQUAL "moved")
     oxel_consumer(${moved} ${WORK}/consumer-build "${host_library_dir}")
 
 elseif(STEP STREQUAL "recipe")
-    # The block between the README's markers, with its own folders replaced
+    # The block between the SDK guide's markers, with its own folders replaced
     # by this test's; run in the source tree, as the README's reader does.
-    file(READ ${SOURCE_DIR}/README.md readme)
+    file(READ ${SOURCE_DIR}/docs/sdk/README.md readme)
     string(REGEX MATCH "<!-- recipe ${RECIPE} -->\n\n(([ ][ ][ ][ ][^\n]*\n)+)" block "${readme}")
     if(NOT block)
-        message(FATAL_ERROR "README.md has no block after <!-- recipe ${RECIPE} -->")
+        message(FATAL_ERROR "docs/sdk/README.md has no block after <!-- recipe ${RECIPE} -->")
     endif()
     set(script "\n${CMAKE_MATCH_1}")
     string(REPLACE "\n    " "\n" script "${script}")
