@@ -76,6 +76,10 @@ enum class FaceDeltaDepartureKind : std::uint8_t {
     kNullRead,     // a set list that is null: no sets; a set that is null: an empty set
     kNumberAlone,  // a set list or a set that is a number: one set of it
 };
+// How many kinds there are, one past the last: kinds that an observer finds
+// beyond the walk's own can number on from here.
+inline constexpr std::uint8_t kFaceDeltaDepartureKinds =
+    static_cast<std::uint8_t>(FaceDeltaDepartureKind::kNumberAlone) + 1;
 
 constexpr bool ConsultsAssertionSwitch(FaceDeltaDepartureKind kind) noexcept {
     return kind <= FaceDeltaDepartureKind::kCandidateSkipped;

@@ -145,8 +145,7 @@ public:
         if (m_filler != nullptr && departure.kind == PersistentIdExtensionData::FaceDeltaDepartureKind::kReadingEnds) {
             m_filler->Stop();
         }
-        Emit(
-            NoteAt(static_cast<FaceDeltaNoteKind>(departure.kind), departure.depth, departure.value, {}, departure.id));
+        Emit(NoteAt(departure.kind, departure.depth, departure.value, {}, departure.id));
     }
     void Open(std::size_t depth, bool object) {
         const bool told = object && m_inOrder != nullptr && (*m_inOrder)[m_objects++];
@@ -185,11 +184,11 @@ public:
     template <class Number>
     void Id(std::size_t depth, Number number, int id, const std::string* text) {
         if constexpr (std::is_floating_point_v<Number>) {
-            Emit(NoteAt(FaceDeltaNoteKind::kIdTruncated, depth, JsonKind::kNumber, *text, id));
+            Emit(NoteAt(FaceDeltaFinding::kIdTruncated, depth, JsonKind::kNumber, *text, id));
         } else {
             const bool wrapped = std::is_signed_v<Number> ? id != number : id < 0 || static_cast<Number>(id) != number;
             if (wrapped)
-                Emit(NoteAt(FaceDeltaNoteKind::kIdWrapped, depth, JsonKind::kNumber, std::to_string(number), id));
+                Emit(NoteAt(FaceDeltaFinding::kIdWrapped, depth, JsonKind::kNumber, std::to_string(number), id));
         }
     }
     template <class Exception>
@@ -238,8 +237,8 @@ private:
     // a note, told with where that one stands.
     void Tell(FaceDeltaNote note) {
         if (m_stopped) return;
-        m_stopped = note.kind == FaceDeltaNoteKind::kReadingEnds;
-        if (note.kind == FaceDeltaNoteKind::kKeyGivenAgain) {
+        m_stopped = note.kind == FaceDeltaDepartureKind::kReadingEnds;
+        if (note.kind == FaceDeltaFinding::kKeyGivenAgain) {
             std::optional<std::string> earlier = m_keyPlaces.Earlier(note.text, note.place);
             if (!earlier) return;
             note.earlier = std::move(*earlier);
@@ -252,13 +251,13 @@ private:
     // given again) and where the key is cut, or which sets go under it.
     void ElementNotes(std::size_t place, const std::string& first, const std::string& name) {
         const std::string key = first.substr(0, first.find('\0'));
-        FaceDeltaNote note = NoteAt(FaceDeltaNoteKind::kKeyGivenAgain, kElement, JsonKind::kObject, key);
+        FaceDeltaNote note = NoteAt(FaceDeltaFinding::kKeyGivenAgain, kElement, JsonKind::kObject, key);
         if (place == 0) {
             Emit(note);
             if (key.size() == first.size()) return;
-            note.kind = FaceDeltaNoteKind::kKeyCut;
+            note.kind = FaceDeltaFinding::kKeyCut;
         } else {
-            note.kind = FaceDeltaNoteKind::kOtherMember;
+            note.kind = FaceDeltaFinding::kOtherMember;
             note.id = static_cast<int>(place + 1);
         }
         note.level = FaceDeltaLevel::kSetList;
@@ -285,7 +284,7 @@ private:
             if (i + 1 != order.size() && names[order[i]] == names[order[i + 1]]) continue;
             kept.push_back(order[i]);
             if (run > 1) {
-                Emit(NoteAt(FaceDeltaNoteKind::kNameRepeated, depth, JsonKind::kObject, names[order[i]],
+                Emit(NoteAt(FaceDeltaFinding::kNameRepeated, depth, JsonKind::kObject, names[order[i]],
                             static_cast<int>(run)));
             }
             run = 0;

@@ -14,18 +14,13 @@ namespace Notes {
 using Payload::JsonKind;
 using PersistentIdExtensionData::FaceDeltaLevel;
 
-// The walk's departures (FaceDeltaDepartureKind, in its order), then those
-// the notes find themselves: in an object's names, and in the numbers read
-// as identifiers.
-enum class FaceDeltaNoteKind : std::uint8_t {
-    kElementSkipped,
-    kReadingEnds,
-    kCandidateSkipped,
-    kRootObject,
-    kObjectRead,
-    kNullRead,
-    kNumberAlone,
-    kOtherMember,    // a member of an element after its first name: its sets go under the key
+using PersistentIdExtensionData::FaceDeltaDepartureKind;
+
+// The departures that only the notes find, in an object's names and in the
+// numbers read as identifiers, numbered on after the walk's own.
+enum class FaceDeltaFinding : std::uint8_t {
+    kOtherMember = PersistentIdExtensionData::kFaceDeltaDepartureKinds,  // a member of an element after its
+                                                                         // first name: its sets go under the key
     kNameRepeated,   // a name given more than once in one object: its last value is read
     kKeyCut,         // the element's first name holds a NUL: the key ends there
     kKeyGivenAgain,  // an element whose key an earlier element gave: a second Set call for it
@@ -33,12 +28,31 @@ enum class FaceDeltaNoteKind : std::uint8_t {
     kIdTruncated,    // a number with a fraction or an exponent: truncated toward zero
 };
 
-static_assert(static_cast<int>(FaceDeltaNoteKind::kNumberAlone) ==
-                  static_cast<int>(PersistentIdExtensionData::FaceDeltaDepartureKind::kNumberAlone),
-              "a departure of the walk is the note of the same kind");
+// A note's kind: a departure the walk tells, or one the notes find.
+class FaceDeltaNoteKind {
+public:
+    constexpr FaceDeltaNoteKind(FaceDeltaDepartureKind kind) noexcept : m_number(static_cast<std::uint8_t>(kind)) {}
+    constexpr FaceDeltaNoteKind(FaceDeltaFinding kind) noexcept : m_number(static_cast<std::uint8_t>(kind)) {}
+
+    constexpr bool Walks() const noexcept { return m_number < PersistentIdExtensionData::kFaceDeltaDepartureKinds; }
+    // Each only where it is the kind (Walks() or not).
+    constexpr FaceDeltaDepartureKind Departure() const noexcept {
+        return static_cast<FaceDeltaDepartureKind>(m_number);
+    }
+    constexpr FaceDeltaFinding Finding() const noexcept { return static_cast<FaceDeltaFinding>(m_number); }
+    constexpr int Number() const noexcept { return m_number; }
+
+    friend constexpr bool operator==(FaceDeltaNoteKind a, FaceDeltaNoteKind b) noexcept {
+        return a.m_number == b.m_number;
+    }
+    friend constexpr bool operator!=(FaceDeltaNoteKind a, FaceDeltaNoteKind b) noexcept { return !(a == b); }
+
+private:
+    std::uint8_t m_number;
+};
 
 struct FaceDeltaNote {
-    FaceDeltaNoteKind kind{};
+    FaceDeltaNoteKind kind = FaceDeltaDepartureKind::kElementSkipped;
     FaceDeltaLevel level{};
     JsonKind value{};
     // The JSON Pointer of the value (RFC 6901), or of the object whose name
@@ -55,7 +69,9 @@ struct FaceDeltaNote {
     // (2 for the second).
     int id = 0;
 
-    bool ConsultsAssertionSwitch() const noexcept { return kind <= FaceDeltaNoteKind::kCandidateSkipped; }
+    bool ConsultsAssertionSwitch() const noexcept {
+        return kind.Walks() && PersistentIdExtensionData::ConsultsAssertionSwitch(kind.Departure());
+    }
 };
 
 }  // namespace Notes

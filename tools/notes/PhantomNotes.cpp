@@ -26,17 +26,18 @@ public:
             m_otherMember = "/" + PointerStep(name);
             return;
         }
-        m_notes.push_back(PhantomNote{PhantomNoteKind::kOtherMember, JsonKind::kNull, "/" + PointerStep(name)});
+        m_notes.push_back(PhantomNote{PhantomDepartureKind::kOtherMember, JsonKind::kNull, "/" + PointerStep(name)});
     }
     void OtherMemberValue(JsonKind value) {
         if (m_tell != nullptr) {
-            (*m_tell)(PhantomNote{PhantomNoteKind::kOtherMember, value, std::move(m_otherMember)});
+            (*m_tell)(PhantomNote{PhantomDepartureKind::kOtherMember, value, std::move(m_otherMember)});
             return;
         }
         m_notes.back().value = value;
     }
-    void Outcome(PhantomNoteKind kind, JsonKind value, std::size_t count) {
-        const std::string place = kind == PhantomNoteKind::kFlagNotBoolean ? "/" + PointerStep(kPhantomMember) : "";
+    void Depart(PhantomDepartureKind kind, JsonKind value, std::size_t count) {
+        const std::string place =
+            kind == PhantomDepartureKind::kFlagNotBoolean ? "/" + PointerStep(kPhantomMember) : "";
         PhantomNote note{kind, value, place, count};
         if (m_tell != nullptr) {
             (*m_tell)(note);

@@ -12,10 +12,10 @@ namespace Oxel {
 namespace Notes {
 
 using Payload::JsonKind;
-using PhantomTagExtensionData::PhantomNoteKind;
+using PhantomTagExtensionData::PhantomDepartureKind;
 
 struct PhantomNote {
-    PhantomNoteKind kind;
+    PhantomDepartureKind kind;
     JsonKind value;
     // The JSON Pointer of the member, or "" for the whole text.
     std::string place;

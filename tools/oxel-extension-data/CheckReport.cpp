@@ -16,8 +16,8 @@
 namespace oxel_tool {
 namespace {
 
+using Oxel::Notes::FaceDeltaFinding;
 using Oxel::Notes::FaceDeltaNote;
-using Oxel::Notes::FaceDeltaNoteKind;
 using Oxel::Notes::PhantomNote;
 using Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2;
 
@@ -151,7 +151,7 @@ CheckOutcome CheckFaceDelta(const std::string& bytes, const CheckLines& told, bo
     // no JSON.
     const Oxel::Notes::FaceDeltaNotedRead read =
         Oxel::Notes::ReadFaceDeltaWithNotes(begin, end, map, [&](const FaceDeltaNote& note) {
-            if (note.kind == FaceDeltaNoteKind::kKeyGivenAgain) ++givenAgain;
+            if (note.kind == FaceDeltaFinding::kKeyGivenAgain) ++givenAgain;
             lines.Depart([&note] { return DescribeNote(note); }, note.ConsultsAssertionSwitch(),
                          [&note] { return DescribeKind(note); });
         });

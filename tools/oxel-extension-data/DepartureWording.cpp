@@ -9,12 +9,13 @@
 namespace oxel_tool {
 namespace {
 
+using Oxel::Notes::FaceDeltaFinding;
 using Oxel::Notes::FaceDeltaNote;
-using Oxel::Notes::FaceDeltaNoteKind;
 using Oxel::Notes::PhantomNote;
 using Oxel::Payload::JsonKind;
+using Oxel::PersistentIdExtensionData::FaceDeltaDepartureKind;
 using Oxel::PersistentIdExtensionData::FaceDeltaLevel;
-using Oxel::PhantomTagExtensionData::PhantomNoteKind;
+using Oxel::PhantomTagExtensionData::PhantomDepartureKind;
 
 std::string KindText(JsonKind kind) {
     switch (kind) {
@@ -49,79 +50,87 @@ std::string TruncatedNumber(const FaceDeltaNote& note) {
     return note.text + " is not written as an integer" + readAs;
 }
 
-std::string FaceDeltaWhat(const FaceDeltaNote& note) {
+std::string DepartureWhat(const FaceDeltaNote& note) {
     const std::string kind = KindText(note.value);
     const bool inSetList = note.level == FaceDeltaLevel::kSetList;
-    switch (note.kind) {
-        case FaceDeltaNoteKind::kElementSkipped:
+    switch (note.kind.Departure()) {
+        case FaceDeltaDepartureKind::kElementSkipped:
             return (note.value == JsonKind::kObject ? std::string("an empty object") : kind) +
                    " where an entry belongs: skipped";
-        case FaceDeltaNoteKind::kReadingEnds:
+        case FaceDeltaDepartureKind::kReadingEnds:
             if (note.level == FaceDeltaLevel::kRoot) {
                 return kind +
                        " where the root array belongs: read as its only element, which ends the reading: "
                        "nothing is read";
             }
             return kind + " where an entry belongs: reading ends here, nothing after it is read";
-        case FaceDeltaNoteKind::kCandidateSkipped:
+        case FaceDeltaDepartureKind::kCandidateSkipped:
             if (note.level == FaceDeltaLevel::kSetList)
                 return kind + " where a set list belongs: read as one empty set";
             if (note.level == FaceDeltaLevel::kSet) return kind + " where a set belongs: read as an empty set";
             return kind + " where an identifier belongs: skipped";
-        case FaceDeltaNoteKind::kRootObject:
+        case FaceDeltaDepartureKind::kRootObject:
             return "an object where the root array belongs: its member values are read as the elements, in name order";
-        case FaceDeltaNoteKind::kObjectRead:
+        case FaceDeltaDepartureKind::kObjectRead:
             return inSetList
                        ? "an object where a set list belongs: its member values are read as the sets, in name order"
                        : "an object where a set belongs: its member values are read as its identifiers, in "
                          "name order";
-        case FaceDeltaNoteKind::kNullRead:
+        case FaceDeltaDepartureKind::kNullRead:
             return inSetList ? "null where a set list belongs: no sets"
                              : "null where a set belongs: read as an empty set";
-        case FaceDeltaNoteKind::kNumberAlone:
+        case FaceDeltaDepartureKind::kNumberAlone:
             return inSetList ? "a number where a set list belongs: read as one set of it"
                              : "a number where a set belongs: read as a set of it alone";
-        case FaceDeltaNoteKind::kOtherMember:
-            return Ordinal(note.id) + " member of the element: its sets are read under " + QuoteIdentifier(note.text);
-        case FaceDeltaNoteKind::kNameRepeated:
-            return QuoteIdentifier(note.text) + " given " + Times(note.id) + ": the last one is read";
-        case FaceDeltaNoteKind::kKeyGivenAgain:
-            return "the key " + QuoteIdentifier(note.text) + " was given before, at " + PlaceText(note.earlier) +
-                   ": the map is given it twice";
-        case FaceDeltaNoteKind::kKeyCut:
-            return "the name holds a NUL byte: the key is cut to " + QuoteIdentifier(note.text);
-        case FaceDeltaNoteKind::kIdWrapped:
-            return note.text + " does not fit an int: read as " + std::to_string(note.id);
-        case FaceDeltaNoteKind::kIdTruncated: return TruncatedNumber(note);
     }
     return "a departure";
 }
 
-// Only these wordings carry a name or a number of the text.
-std::string FaceDeltaKind(const FaceDeltaNote& note) {
-    switch (note.kind) {
-        case FaceDeltaNoteKind::kOtherMember:
-            return "another member of an element: its sets are read under the first name";
-        case FaceDeltaNoteKind::kNameRepeated: return "a name given more than once in one object: the last one is read";
-        case FaceDeltaNoteKind::kKeyGivenAgain: return "a key given before: the map is given it again";
-        case FaceDeltaNoteKind::kKeyCut: return "a name that holds a NUL byte: the key is cut at it";
-        case FaceDeltaNoteKind::kIdWrapped: return "an integer that does not fit an int: read as its low 32 bits";
-        case FaceDeltaNoteKind::kIdTruncated:
-            return "a number not written as an integer: read truncated toward zero, beyond an int as -2147483648";
-        default: return FaceDeltaWhat(note);
+std::string FaceDeltaWhat(const FaceDeltaNote& note) {
+    if (note.kind.Walks()) return DepartureWhat(note);
+    switch (note.kind.Finding()) {
+        case FaceDeltaFinding::kOtherMember:
+            return Ordinal(note.id) + " member of the element: its sets are read under " + QuoteIdentifier(note.text);
+        case FaceDeltaFinding::kNameRepeated:
+            return QuoteIdentifier(note.text) + " given " + Times(note.id) + ": the last one is read";
+        case FaceDeltaFinding::kKeyGivenAgain:
+            return "the key " + QuoteIdentifier(note.text) + " was given before, at " + PlaceText(note.earlier) +
+                   ": the map is given it twice";
+        case FaceDeltaFinding::kKeyCut:
+            return "the name holds a NUL byte: the key is cut to " + QuoteIdentifier(note.text);
+        case FaceDeltaFinding::kIdWrapped:
+            return note.text + " does not fit an int: read as " + std::to_string(note.id);
+        case FaceDeltaFinding::kIdTruncated: return TruncatedNumber(note);
     }
+    return "a departure";
+}
+
+// Only the findings' wordings carry a name or a number of the text.
+std::string FaceDeltaKind(const FaceDeltaNote& note) {
+    if (note.kind.Walks()) return DepartureWhat(note);
+    switch (note.kind.Finding()) {
+        case FaceDeltaFinding::kOtherMember:
+            return "another member of an element: its sets are read under the first name";
+        case FaceDeltaFinding::kNameRepeated: return "a name given more than once in one object: the last one is read";
+        case FaceDeltaFinding::kKeyGivenAgain: return "a key given before: the map is given it again";
+        case FaceDeltaFinding::kKeyCut: return "a name that holds a NUL byte: the key is cut at it";
+        case FaceDeltaFinding::kIdWrapped: return "an integer that does not fit an int: read as its low 32 bits";
+        case FaceDeltaFinding::kIdTruncated:
+            return "a number not written as an integer: read truncated toward zero, beyond an int as -2147483648";
+    }
+    return "a departure";
 }
 
 std::string PhantomWhat(const PhantomNote& note) {
     switch (note.kind) {
-        case PhantomNoteKind::kRootNotObject:
+        case PhantomDepartureKind::kRootNotObject:
             return KindText(note.value) + " where the object belongs: the flag reads false";
-        case PhantomNoteKind::kFlagMissing: return "no \"m_bPhantom\" member: the flag reads false";
-        case PhantomNoteKind::kFlagNotBoolean:
+        case PhantomDepartureKind::kFlagMissing: return "no \"m_bPhantom\" member: the flag reads false";
+        case PhantomDepartureKind::kFlagNotBoolean:
             return KindText(note.value) + " where the flag belongs: the flag reads false";
-        case PhantomNoteKind::kFlagRepeated:
+        case PhantomDepartureKind::kFlagRepeated:
             return "\"m_bPhantom\" given " + Times(static_cast<int>(note.count)) + ": the last one is read";
-        case PhantomNoteKind::kOtherMember: return "a member the reader does not read: passed over";
+        case PhantomDepartureKind::kOtherMember: return "a member the reader does not read: passed over";
     }
     return "a departure";
 }
@@ -141,7 +150,8 @@ std::string DescribeNote(const PhantomNote& note) { return PlaceText(note.place)
 std::string DescribeKind(const FaceDeltaNote& note) { return FaceDeltaKind(note); }
 
 std::string DescribeKind(const PhantomNote& note) {
-    if (note.kind == PhantomNoteKind::kFlagRepeated) return "\"m_bPhantom\" given more than once: the last one is read";
+    if (note.kind == PhantomDepartureKind::kFlagRepeated)
+        return "\"m_bPhantom\" given more than once: the last one is read";
     return PhantomWhat(note);
 }
 
