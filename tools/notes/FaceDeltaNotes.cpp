@@ -13,6 +13,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -46,9 +47,7 @@ public:
     bool key(json::string_t& name) {
         if (m_skipping != 0) return true;
         OpenObject& object = m_open.back();
-        // std::string compares as unsigned bytes, a name before the longer
-        // ones it begins, as the walk does.
-        if (object.named && !(object.last < name)) inOrder[object.index] = false;
+        if (object.named && !PersistentIdExtensionData::NameLess(object.last, name)) inOrder[object.index] = false;
         object.last = name;
         object.named = true;
         return true;
@@ -250,8 +249,8 @@ private:
     // first member is named `first`: the key it is stored under (to find one
     // given again) and where the key is cut, or which sets go under it.
     void ElementNotes(std::size_t place, const std::string& first, const std::string& name) {
-        const std::string key = first.substr(0, first.find('\0'));
-        FaceDeltaNote note = NoteAt(FaceDeltaFinding::kKeyGivenAgain, kElement, JsonKind::kObject, key);
+        const std::string_view key = PersistentIdExtensionData::KeyOf(first);
+        FaceDeltaNote note = NoteAt(FaceDeltaFinding::kKeyGivenAgain, kElement, JsonKind::kObject, std::string(key));
         if (place == 0) {
             Emit(note);
             if (key.size() == first.size()) return;
@@ -265,30 +264,21 @@ private:
         Emit(std::move(note));
     }
 
-    // The held notes of the object's members in name order, the last of
-    // each name only, after the object's own.
+    // The held notes of the object's members in the reader's order, the last
+    // of each name only, after the object's own.
     void PutInNameOrder(const Container& container, std::size_t depth) {
         const std::vector<std::string>& names = container.names;
-        std::vector<std::size_t> order(names.size());
-        for (std::size_t member = 0; member < order.size(); ++member) order[member] = member;
-        std::stable_sort(order.begin(), order.end(),
-                         [&names](std::size_t a, std::size_t b) { return names[a] < names[b]; });
-        std::vector<std::size_t> kept;
-        std::size_t run = 0;
         const std::size_t base = container.starts.front();
         std::vector<FaceDeltaNote> members(std::make_move_iterator(m_held.begin() + static_cast<std::ptrdiff_t>(base)),
                                            std::make_move_iterator(m_held.end()));
         m_held.resize(base);
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            ++run;
-            if (i + 1 != order.size() && names[order[i]] == names[order[i + 1]]) continue;
-            kept.push_back(order[i]);
-            if (run > 1) {
-                Emit(NoteAt(FaceDeltaFinding::kNameRepeated, depth, JsonKind::kObject, names[order[i]],
-                            static_cast<int>(run)));
-            }
-            run = 0;
-        }
+        std::vector<std::size_t> kept;
+        PersistentIdExtensionData::PutInNameOrder(
+            names.size(), kept, [&names](std::size_t member) { return std::string_view(names[member]); },
+            [&](std::size_t member, std::size_t times) {
+                Emit(NoteAt(FaceDeltaFinding::kNameRepeated, depth, JsonKind::kObject, names[member],
+                            static_cast<int>(times)));
+            });
         for (std::size_t place = 0; place < kept.size(); ++place) {
             const std::size_t member = kept[place];
             if (depth == kElement) ElementNotes(place, names[kept.front()], names[member]);
