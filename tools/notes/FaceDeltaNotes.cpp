@@ -156,7 +156,7 @@ public:
         if (depth == 0) return;
         if (depth == kElement && m_filler != nullptr && (!m_open[0].object || m_open[0].told)) m_filler->Fill();
         Step& parent = m_steps[depth - 1];
-        if (!parent.object) parent.text = std::to_string(parent.next++);
+        if (!parent.object) parent.text = "/" + std::to_string(parent.next++);
     }
     void Key(std::size_t depth, const std::string& name) {
         m_steps[depth - 1].text = PointerStep(name);
@@ -216,7 +216,7 @@ private:
 
     std::string PlaceOf(std::size_t depth) const {
         std::string place;
-        for (std::size_t k = 0; k < depth; ++k) place += "/" + m_steps[k].text;
+        for (std::size_t k = 0; k < depth; ++k) place += m_steps[k].text;
         return place;
     }
     FaceDeltaNote NoteAt(FaceDeltaNoteKind kind, std::size_t depth, JsonKind value, std::string text = {},
@@ -238,7 +238,7 @@ private:
         if (m_stopped) return;
         m_stopped = note.kind == FaceDeltaDepartureKind::kReadingEnds;
         if (note.kind == FaceDeltaFinding::kKeyGivenAgain) {
-            std::optional<std::string> earlier = m_keyPlaces.Earlier(note.text, note.place);
+            std::optional<std::string> earlier = m_keyPlaces.FirstPlaceOrAdd(note.text, note.place);
             if (!earlier) return;
             note.earlier = std::move(*earlier);
         }
@@ -260,7 +260,7 @@ private:
             note.id = static_cast<int>(place + 1);
         }
         note.level = FaceDeltaLevel::kSetList;
-        note.place += "/" + PointerStep(name);
+        note.place += PointerStep(name);
         Emit(std::move(note));
     }
 

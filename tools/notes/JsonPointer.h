@@ -6,8 +6,8 @@
 namespace Oxel {
 namespace Notes {
 
-// A member name as one step of a JSON Pointer: "~" is written "~0" and "/"
-// "~1"; every other byte stands for itself.
+// The step of a JSON Pointer into the member `name`: "/" and the name, with
+// "~" written "~0" and "/" "~1".
 std::string PointerStep(const std::string& name);
 
 }  // namespace Notes

@@ -23,10 +23,10 @@ public:
     void OtherMember(const std::string& name) {
         if (m_tell != nullptr) {
             // Its value's kind completes the note.
-            m_otherMember = "/" + PointerStep(name);
+            m_otherMember = PointerStep(name);
             return;
         }
-        m_notes.push_back(PhantomNote{PhantomDepartureKind::kOtherMember, JsonKind::kNull, "/" + PointerStep(name)});
+        m_notes.push_back(PhantomNote{PhantomDepartureKind::kOtherMember, JsonKind::kNull, PointerStep(name)});
     }
     void OtherMemberValue(JsonKind value) {
         if (m_tell != nullptr) {
@@ -36,8 +36,7 @@ public:
         m_notes.back().value = value;
     }
     void Depart(PhantomDepartureKind kind, JsonKind value, std::size_t count) {
-        const std::string place =
-            kind == PhantomDepartureKind::kFlagNotBoolean ? "/" + PointerStep(kPhantomMember) : "";
+        const std::string place = kind == PhantomDepartureKind::kFlagNotBoolean ? PointerStep(kPhantomMember) : "";
         PhantomNote note{kind, value, place, count};
         if (m_tell != nullptr) {
             (*m_tell)(note);
