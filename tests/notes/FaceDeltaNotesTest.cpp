@@ -23,20 +23,28 @@ namespace {
 using namespace Oxel::PersistentIdExtensionData;
 using namespace Oxel::Notes;
 
-// One note as a test states it: its kind, its place, and its text or id.
+// One note as a test states it: its kind, its place, and its text or number.
 struct Seen {
     FaceDeltaNoteKind kind;
     std::string place;
     std::string text;
-    int id;
+    int number;
 
     bool operator==(const Seen& other) const {
-        return kind == other.kind && place == other.place && text == other.text && id == other.id;
+        return kind == other.kind && place == other.place && text == other.text && number == other.number;
     }
 };
 
+// The number a note carries: how often a name is given, another member's
+// rank, or the id read.
+int NumberOf(const FaceDeltaNote& note) {
+    if (note.kind == FaceDeltaFinding::kNameRepeated) return static_cast<int>(note.times);
+    if (note.kind == FaceDeltaFinding::kOtherMember) return static_cast<int>(note.rank);
+    return note.id;
+}
+
 std::ostream& operator<<(std::ostream& out, const Seen& seen) {
-    return out << seen.kind.Number() << " at '" << seen.place << "' text '" << seen.text << "' id " << seen.id;
+    return out << seen.kind.Number() << " at '" << seen.place << "' text '" << seen.text << "' number " << seen.number;
 }
 
 struct Noted {
@@ -66,7 +74,8 @@ Noted Notes(const std::string& text) {
     const Oxel::Notes::FaceDeltaNotedRead read =
         Oxel::Notes::ReadFaceDeltaWithNotes(text.data(), text.data() + text.size(), map);
     Noted noted{!read.parseFailure.Failed(), {}, read.AssertionSwitchCalls()};
-    for (const FaceDeltaNote& note : read.notes) noted.notes.push_back(Seen{note.kind, note.place, note.text, note.id});
+    for (const FaceDeltaNote& note : read.notes)
+        noted.notes.push_back(Seen{note.kind, note.place, note.text, NumberOf(note)});
     return noted;
 }
 
@@ -211,7 +220,7 @@ TEST(FaceDeltaNotes, ToldAsTheyComeAreThoseTheFillingGives) {
         RecordingMap map;
         const Oxel::Notes::FaceDeltaNotedRead read = Oxel::Notes::ReadFaceDeltaWithNotes(
             text.data(), text.data() + text.size(), map, [&told](const FaceDeltaNote& note) {
-                told.push_back(Seen{note.kind, note.place, note.text, note.id});
+                told.push_back(Seen{note.kind, note.place, note.text, NumberOf(note)});
             });
         if (read.parseFailure.Failed()) continue;
         ASSERT_EQ(told, kept.notes) << text;

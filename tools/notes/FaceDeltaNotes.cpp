@@ -257,7 +257,7 @@ private:
             note.kind = FaceDeltaFinding::kKeyCut;
         } else {
             note.kind = FaceDeltaFinding::kOtherMember;
-            note.id = static_cast<int>(place + 1);
+            note.rank = place + 1;
         }
         note.level = FaceDeltaLevel::kSetList;
         note.place += PointerStep(name);
@@ -276,8 +276,9 @@ private:
         PersistentIdExtensionData::PutInNameOrder(
             names.size(), kept, [&names](std::size_t member) { return std::string_view(names[member]); },
             [&](std::size_t member, std::size_t times) {
-                Emit(NoteAt(FaceDeltaFinding::kNameRepeated, depth, JsonKind::kObject, names[member],
-                            static_cast<int>(times)));
+                FaceDeltaNote note = NoteAt(FaceDeltaFinding::kNameRepeated, depth, JsonKind::kObject, names[member]);
+                note.times = times;
+                Emit(std::move(note));
             });
         for (std::size_t place = 0; place < kept.size(); ++place) {
             const std::size_t member = kept[place];

@@ -5,6 +5,7 @@
 
 #include "persistent_id/FaceDeltaTextWalk.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -64,10 +65,12 @@ struct FaceDeltaNote {
     // For a key given again: the JSON Pointer of the element that gave it
     // first.
     std::string earlier;
-    // What a number is read as; for a repeated name, how often it is
-    // given; for another member of an element, its place in name order
-    // (2 for the second).
+    // What a number is read as.
     int id = 0;
+    // How often a repeated name is given.
+    std::size_t times = 0;
+    // Another member's place in its element's name order: 2 for the second.
+    std::size_t rank = 0;
 
     bool ConsultsAssertionSwitch() const noexcept {
         return kind.Walks() && PersistentIdExtensionData::ConsultsAssertionSwitch(kind.Departure());

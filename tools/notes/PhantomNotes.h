@@ -20,7 +20,7 @@ struct PhantomNote {
     // The JSON Pointer of the member, or "" for the whole text.
     std::string place;
     // How often the member is given, for kFlagRepeated.
-    std::size_t count = 0;
+    std::size_t times = 0;
 
     bool ConsultsAssertionSwitch() const noexcept { return PhantomTagExtensionData::ConsultsAssertionSwitch(kind); }
 };

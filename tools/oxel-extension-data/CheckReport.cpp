@@ -182,12 +182,12 @@ CheckOutcome CheckPhantom(const std::string& bytes, const CheckLines& told, bool
                          [&note] { return DescribeKind(note); });
         });
     if (noted.parseFailure.Failed()) DepartNoJson(lines, noted.parseFailure, "the flag reads false");
-    const bool read = noted.flag.value_or(false);
-    PhantomObjectExtensionData2 writer(read);
+    const bool flag = noted.flag.value_or(false);
+    PhantomObjectExtensionData2 writer(flag);
     const std::string written = writer.AsExtensionDataContent().Data().Value();
     return Conclude(
         lines, bytes, written == bytes, [&written] { return std::string(written); },
-        std::string("flag read: ") + (read ? "true" : "false"));
+        std::string("flag read: ") + (flag ? "true" : "false"));
 }
 
 }  // namespace

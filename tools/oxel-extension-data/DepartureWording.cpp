@@ -29,15 +29,15 @@ std::string KindText(JsonKind kind) {
     return "a value";
 }
 
-std::string Ordinal(int place) {
-    switch (place) {
+std::string Ordinal(std::size_t rank) {
+    switch (rank) {
         case 2: return "a second";
         case 3: return "a third";
-        default: return "member " + std::to_string(place) + ", another";
+        default: return "member " + std::to_string(rank) + ", another";
     }
 }
 
-std::string Times(int count) { return count == 2 ? "twice" : std::to_string(count) + " times"; }
+std::string Times(std::size_t times) { return times == 2 ? "twice" : std::to_string(times) + " times"; }
 
 // A number written with a fraction or an exponent, or too large for 64
 // bits, as the reader takes it.
@@ -90,9 +90,9 @@ std::string FaceDeltaWhat(const FaceDeltaNote& note) {
     if (note.kind.Walks()) return DepartureWhat(note);
     switch (note.kind.Finding()) {
         case FaceDeltaFinding::kOtherMember:
-            return Ordinal(note.id) + " member of the element: its sets are read under " + QuoteIdentifier(note.text);
+            return Ordinal(note.rank) + " member of the element: its sets are read under " + QuoteIdentifier(note.text);
         case FaceDeltaFinding::kNameRepeated:
-            return QuoteIdentifier(note.text) + " given " + Times(note.id) + ": the last one is read";
+            return QuoteIdentifier(note.text) + " given " + Times(note.times) + ": the last one is read";
         case FaceDeltaFinding::kKeyGivenAgain:
             return "the key " + QuoteIdentifier(note.text) + " was given before, at " + PlaceText(note.earlier) +
                    ": the map is given it twice";
@@ -129,7 +129,7 @@ std::string PhantomWhat(const PhantomNote& note) {
         case PhantomDepartureKind::kFlagNotBoolean:
             return KindText(note.value) + " where the flag belongs: the flag reads false";
         case PhantomDepartureKind::kFlagRepeated:
-            return "\"m_bPhantom\" given " + Times(static_cast<int>(note.count)) + ": the last one is read";
+            return "\"m_bPhantom\" given " + Times(note.times) + ": the last one is read";
         case PhantomDepartureKind::kOtherMember: return "a member the reader does not read: passed over";
     }
     return "a departure";
