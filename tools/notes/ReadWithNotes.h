@@ -1,40 +1,114 @@
 // The inspection tool's way into the library's readers: a data text read
 // exactly as the library's reader reads it, with a note of every place where
-// it departs from the writer's form, in the order the reader meets them
+// it departs from the writer's form (where it stands, a JSON Pointer; what
+// stands there; what the reader does), in the order the reader meets them
 // (an object's own before those of its members). Both kinds of record give
 // their notes in one shape, NotedRead, or tell them to an observer as soon
 // as their order is certain, so that a caller can pass each on and hold
 // none.
 //
-// None of this is in the shipped library: it is compiled into the tool and
-// the notes' tests (the object library oxel_processor_extension_data_notes),
-// over the same walks the library's readers use, each given an observer
-// that notes what the library's own observer passes over. What the tool
-// words beside the notes comes from the same owners as the readers take it
-// from: the compact form (CompactForm.h) and the range of a number read as
-// an identifier (PersistentIdConversion.h).
+// None of this is in the shipped library: it is compiled into the tool, the
+// tests and the fuzz targets (the object library
+// oxel_processor_extension_data_notes), over the same walks the library's
+// readers use (FaceDeltaTextWalk.h, PhantomFlagWalk.h), each given an
+// observer that notes what the library's own observer passes over. What the
+// tool words beside the notes comes from the same owners as the readers
+// take it from: the compact form (CompactForm.h) and the range of a number
+// read as an identifier (PersistentIdConversion.h).
 #pragma once
 
-#include "notes/FaceDeltaNotes.h"
 #include "notes/ParseFailure.h"
-#include "notes/PhantomNotes.h"
 #include "payload/CompactForm.h"
+#include "persistent_id/FaceDeltaTextWalk.h"
 #include "persistent_id/PersistentIdConversion.h"
+#include "phantom_tag/PhantomFlagWalk.h"
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Oxel {
 namespace Notes {
 
+using Payload::JsonKind;
+using PersistentIdExtensionData::FaceDeltaDepartureKind;
+using PersistentIdExtensionData::FaceDeltaLevel;
+using PhantomTagExtensionData::PhantomDepartureKind;
+
+// The departures that only the notes find, in an object's names and in the
+// numbers read as identifiers, numbered on after the walk's own.
+enum class FaceDeltaFinding : std::uint8_t {
+    // A member of an element after its first name: its sets go under the key.
+    kOtherMember = PersistentIdExtensionData::kFaceDeltaDepartureKinds,
+    kNameRepeated,   // a name given more than once in one object: its last value is read
+    kKeyCut,         // the element's first name holds a NUL: the key ends there
+    kKeyGivenAgain,  // an element whose key an earlier element gave: a second Set call for it
+    kIdWrapped,      // an integer beyond int: its low 32 bits are read
+    kIdTruncated,    // a number with a fraction or an exponent: truncated toward zero
+};
+
+// A face delta note's kind: a departure the walk tells, or a finding.
+class FaceDeltaNoteKind {
+public:
+    constexpr FaceDeltaNoteKind(FaceDeltaDepartureKind kind) noexcept : m_number(static_cast<std::uint8_t>(kind)) {}
+    constexpr FaceDeltaNoteKind(FaceDeltaFinding kind) noexcept : m_number(static_cast<std::uint8_t>(kind)) {}
+
+    constexpr bool Walks() const noexcept { return m_number < PersistentIdExtensionData::kFaceDeltaDepartureKinds; }
+    // Each only where it is the kind, as Walks() tells.
+    constexpr FaceDeltaDepartureKind Departure() const noexcept {
+        return static_cast<FaceDeltaDepartureKind>(m_number);
+    }
+    constexpr FaceDeltaFinding Finding() const noexcept { return static_cast<FaceDeltaFinding>(m_number); }
+    constexpr int Number() const noexcept { return m_number; }
+
+    friend constexpr bool operator==(FaceDeltaNoteKind a, FaceDeltaNoteKind b) noexcept {
+        return a.m_number == b.m_number;
+    }
+
+private:
+    std::uint8_t m_number;
+};
+
+struct FaceDeltaNote {
+    FaceDeltaNoteKind kind = FaceDeltaDepartureKind::kElementSkipped;
+    FaceDeltaLevel level{};
+    JsonKind value{};
+    // The JSON Pointer of the value (RFC 6901), or of the object whose name
+    // repeats.
+    std::string place;
+    // The number as the text spells it, or the name that repeats, or the
+    // key (cut at its NUL) that an element's sets go under.
+    std::string text;
+    // For a key given again: the JSON Pointer of the element that gave it
+    // first.
+    std::string earlier;
+    int id = 0;             // what a number is read as
+    std::size_t times = 0;  // how often a repeated name is given
+    std::size_t rank = 0;   // another member's place in its element's name order: 2 for the second
+
+    bool ConsultsAssertionSwitch() const noexcept {
+        return kind.Walks() && PersistentIdExtensionData::ConsultsAssertionSwitch(kind.Departure());
+    }
+};
+
+struct PhantomNote {
+    PhantomDepartureKind kind;
+    JsonKind value;
+    std::string place;      // of the member, or "" for the whole text
+    std::size_t times = 0;  // how often the flag is given, for kFlagRepeated
+
+    bool ConsultsAssertionSwitch() const noexcept { return PhantomTagExtensionData::ConsultsAssertionSwitch(kind); }
+};
+
 template <class Note>
 struct NotedRead {
-    // For a text that is no JSON: why, as the JSON library tells it. Nothing
-    // is read then, and the reader consults the assertion switch once.
+    // For a text that is no JSON: why. Nothing is read then, and the reader
+    // consults the assertion switch once.
     ParseFailure parseFailure;
     // In the order the reader meets them; empty when they were told to an
     // observer instead.
