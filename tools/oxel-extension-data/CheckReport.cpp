@@ -50,8 +50,9 @@ private:
 std::size_t HostTextLength(const std::string& bytes, Lines& lines) {
     const std::size_t nul = bytes.find('\0');
     if (nul == std::string::npos) return bytes.size();
-    const std::string what = "the text ends at a NUL byte: the rest is not read";
-    lines.Depart([&] { return "byte " + std::to_string(nul + 1) + ": " + what; }, false, [&what] { return what; });
+    const char* const what = "the text ends at a NUL byte: the rest is not read";
+    lines.Depart([&] { return "byte " + std::to_string(nul + 1) + ": " + what; }, false,
+                 [what] { return std::string(what); });
     return nul;
 }
 
@@ -153,7 +154,7 @@ CheckOutcome CheckPhantom(const std::string& bytes, const CheckLines& told, bool
     const std::string written =
         Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2(flag).AsExtensionDataContent().Data().Value();
     return Conclude(
-        lines, bytes, written == bytes, [&written] { return written; },
+        lines, bytes, written == bytes, [&written] { return std::string(written); },
         std::string("flag read: ") + (flag ? "true" : "false"));
 }
 
