@@ -125,18 +125,24 @@ public:
     }
     void Open(std::size_t depth, bool object) {
         const bool told = object && m_inOrder != nullptr && (*m_inOrder)[m_objects++];
-        m_open[depth] = Container{object, told, 0, {}, {}, {}};
+        // Each level's buffers are kept from one container to the next.
+        Container& container = m_open[depth];
+        container.object = object;
+        container.told = told;
+        container.items = 0;
+        container.names.clear();
+        container.starts.clear();
         if (object && !told) ++m_waiting;
     }
     void Arrive(std::size_t depth) {
         if (depth == 0) return;
         if (depth == kElement && m_filler != nullptr && (!m_open[0].object || m_open[0].told)) m_filler->Fill();
         Container& parent = m_open[depth - 1];
-        if (!parent.object) parent.step = "/" + std::to_string(parent.items++);
+        if (!parent.object) parent.step = std::to_string(parent.items++);
     }
     void Key(std::size_t depth, const std::string& name) {
         Container& container = m_open[depth - 1];
-        container.step = PointerStep(name);
+        container.step = name;
         const std::size_t member = container.items++;
         if (!container.told) {
             container.names.push_back(name);
@@ -174,7 +180,9 @@ private:
         bool object;
         bool told;
         std::size_t items;  // values arrived, or members named
-        std::string step;   // the Pointer step to the value being read
+        // The name or the index of the value being read, kept as it is: it
+        // is set for every value, and made a Pointer step only for a note.
+        std::string step;
         // Its names (only the first where told at once), and where each
         // member's notes start among those held.
         std::vector<std::string> names;
@@ -184,7 +192,8 @@ private:
     FaceDeltaNote NoteAt(FaceDeltaNoteKind kind, std::size_t depth, JsonKind value, std::string text = {},
                          int id = 0) const {
         std::string place;
-        for (std::size_t k = 0; k < depth; ++k) place += m_open[k].step;
+        for (std::size_t k = 0; k < depth; ++k)
+            place += m_open[k].object ? PointerStep(m_open[k].step) : "/" + m_open[k].step;
         return FaceDeltaNote{kind, LevelAt(depth), value, std::move(place), std::move(text), {}, id};
     }
     void Emit(FaceDeltaNote note) {
