@@ -109,7 +109,7 @@ std::string CheckRecogniser(const char* text) {
 
 bool SameNote(const Oxel::Notes::FaceDeltaNote& a, const Oxel::Notes::FaceDeltaNote& b) {
     return a.kind == b.kind && a.level == b.level && a.value == b.value && a.place == b.place && a.text == b.text &&
-           a.earlier == b.earlier && a.id == b.id;
+           a.earlier == b.earlier && a.id == b.id && a.times == b.times && a.rank == b.rank;
 }
 
 // The walk's notes for an observer: those that consult the assertion

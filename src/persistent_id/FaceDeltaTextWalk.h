@@ -42,6 +42,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Oxel {
@@ -76,6 +77,10 @@ enum class FaceDeltaDepartureKind : std::uint8_t {
     kNullRead,     // a set list that is null: no sets; a set that is null: an empty set
     kNumberAlone,  // a set list or a set that is a number: one set of it
 };
+// How many kinds there are, one past the last: kinds that an observer finds
+// beyond the walk's own can number on from here.
+inline constexpr std::uint8_t kFaceDeltaDepartureKinds =
+    static_cast<std::uint8_t>(FaceDeltaDepartureKind::kNumberAlone) + 1;
 
 constexpr bool ConsultsAssertionSwitch(FaceDeltaDepartureKind kind) noexcept {
     return kind <= FaceDeltaDepartureKind::kCandidateSkipped;
@@ -112,6 +117,59 @@ struct QuietFaceDeltaObserver {
     static void ParseFailed(std::size_t /*byte*/, const Exception& /*error*/) noexcept {}
 };
 
+// The key an element stores its entry under, from its first name in name
+// order: the key is a C string, so a name with an escaped NUL is cut there.
+inline std::string_view KeyOf(std::string_view firstName) noexcept { return firstName.substr(0, firstName.find('\0')); }
+
+// The order of member names: unsigned bytes, a name before every longer one
+// it begins.
+inline bool NameLess(std::string_view a, std::string_view b) noexcept {
+    const int byBytes = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+    return byBytes < 0 || (byBytes == 0 && a.size() < b.size());
+}
+
+// Puts `members` (resized to `count`) in the order the reader reads an
+// object's members, numbered 0 to count - 1 in text order: by name
+// (NameLess), and of a name given more than once only the last.
+// `name(member)` gives a member's name as a std::string_view;
+// `repeated(member, times)` is told of each name given more than once, by
+// the member kept of it, in name order. Returns false when that is all of
+// them as they stand, `members` then 0, 1, ...
+template <class Name, class Repeated>
+bool PutInNameOrder(std::size_t count, std::vector<std::size_t>& members, const Name& name, const Repeated& repeated) {
+    members.resize(count);
+    for (std::size_t member = 0; member < count; ++member) members[member] = member;
+    // Members in name order stay where they are; members in name order but
+    // for repeats (a name given again and again) need no sort either.
+    bool ordered = true;
+    bool repeats = false;
+    for (std::size_t member = 1; member < count && ordered; ++member) {
+        if (NameLess(name(member - 1), name(member))) continue;
+        ordered = !NameLess(name(member), name(member - 1));
+        repeats = true;
+    }
+    if (ordered && !repeats) return false;
+    if (!ordered) {
+        // By name, and members of one name in text order. (Not stable_sort,
+        // which quietly does without its buffer when memory runs out.)
+        std::sort(members.begin(), members.end(), [&name](std::size_t a, std::size_t b) {
+            return NameLess(name(a), name(b)) || (!NameLess(name(b), name(a)) && a < b);
+        });
+    }
+    // Of each run of one name, the last.
+    std::size_t kept = 0;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 1 == count || NameLess(name(members[i]), name(members[i + 1]))) {
+            if (i != run) repeated(members[i], i - run + 1);
+            members[kept++] = members[i];
+            run = i + 1;
+        }
+    }
+    members.resize(kept);
+    return true;
+}
+
 namespace detail {
 
 // An open container at one level. An object's members are noted as they
@@ -124,16 +182,9 @@ struct Container {
     std::vector<std::size_t> nameEnds;
 
     std::size_t Members() const noexcept { return starts.size(); }
-    const char* Name(std::size_t member) const noexcept { return names.data() + NameBegin(member); }
-    std::size_t NameLength(std::size_t member) const noexcept { return nameEnds[member] - NameBegin(member); }
-    std::size_t NameBegin(std::size_t member) const noexcept { return member == 0 ? 0 : nameEnds[member - 1]; }
-
-    // Unsigned byte order, a name before every longer one it begins.
-    bool Less(std::size_t a, std::size_t b) const noexcept {
-        const std::size_t lengthA = NameLength(a);
-        const std::size_t lengthB = NameLength(b);
-        const int byBytes = std::memcmp(Name(a), Name(b), std::min(lengthA, lengthB));
-        return byBytes < 0 || (byBytes == 0 && lengthA < lengthB);
+    std::string_view Name(std::size_t member) const noexcept {
+        const std::size_t begin = member == 0 ? 0 : nameEnds[member - 1];
+        return std::string_view(names.data() + begin, nameEnds[member] - begin);
     }
 };
 
@@ -305,13 +356,8 @@ bool Walk<Observer>::Close() {
         if (container.Members() == 0) {
             Depart(FaceDeltaDepartureKind::kElementSkipped, JsonKind::kObject, depth);
         } else {
-            // The key is a C string: a name with an escaped NUL is cut there.
-            const std::size_t first = m_members.front();
-            const char* name = container.Name(first);
-            const void* nul = std::memchr(name, '\0', container.NameLength(first));
-            const std::size_t length = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - name)
-                                                      : container.NameLength(first);
-            m_buffer.CloseEntry(name, length);
+            const std::string_view key = KeyOf(container.Name(m_members.front()));
+            m_buffer.CloseEntry(key.data(), key.size());
         }
     }
     m_observer.Close(depth);
@@ -320,34 +366,11 @@ bool Walk<Observer>::Close() {
 
 template <class Observer>
 void Walk<Observer>::PutInNameOrder(const Container& container) {
-    m_members.resize(container.Members());
-    for (std::size_t member = 0; member < m_members.size(); ++member) m_members[member] = member;
-    // Members in name order stay where they are; members in name order but
-    // for repeats (a name given again and again) need no sort either.
-    bool ordered = true;
-    bool repeats = false;
-    for (std::size_t member = 1; member < container.Members() && ordered; ++member) {
-        if (container.Less(member - 1, member)) continue;
-        ordered = !container.Less(member, member - 1);
-        repeats = true;
+    const auto name = [&container](std::size_t member) { return container.Name(member); };
+    if (PersistentIdExtensionData::PutInNameOrder(container.Members(), m_members, name,
+                                                  [](std::size_t /*member*/, std::size_t /*times*/) {})) {
+        m_buffer.Reorder(container.starts, m_members);
     }
-    if (ordered && !repeats) return;
-    if (!ordered) {
-        // By name, and members of one name in text order. (Not stable_sort,
-        // which quietly does without its buffer when memory runs out.)
-        std::sort(m_members.begin(), m_members.end(), [&container](std::size_t a, std::size_t b) {
-            return container.Less(a, b) || (!container.Less(b, a) && a < b);
-        });
-    }
-    // Of each run of one name, the last.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_members.size(); ++i) {
-        if (i + 1 == m_members.size() || container.Less(m_members[i], m_members[i + 1])) {
-            m_members[kept++] = m_members[i];
-        }
-    }
-    m_members.resize(kept);
-    m_buffer.Reorder(container.starts, m_members);
 }
 
 }  // namespace detail

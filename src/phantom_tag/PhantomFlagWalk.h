@@ -23,7 +23,7 @@ namespace PhantomTagExtensionData {
 using Payload::JsonKind;
 
 // The departures the walk tells its observer of.
-enum class PhantomNoteKind {
+enum class PhantomDepartureKind {
     // The reader consults the assertion switch for one of these, and reads
     // false.
     kRootNotObject,   // the root is no object
@@ -34,9 +34,9 @@ enum class PhantomNoteKind {
     kOtherMember,   // a member of another name: passed over
 };
 
-constexpr bool ConsultsAssertionSwitch(PhantomNoteKind kind) noexcept {
-    return kind == PhantomNoteKind::kRootNotObject || kind == PhantomNoteKind::kFlagMissing ||
-           kind == PhantomNoteKind::kFlagNotBoolean;
+constexpr bool ConsultsAssertionSwitch(PhantomDepartureKind kind) noexcept {
+    return kind == PhantomDepartureKind::kRootNotObject || kind == PhantomDepartureKind::kFlagMissing ||
+           kind == PhantomDepartureKind::kFlagNotBoolean;
 }
 
 // An observer that notes nothing: the library's reader's.
@@ -48,7 +48,7 @@ struct QuietPhantomObserver {
     // A departure of the whole text, in the order the reader meets them: the
     // kind of value that departs, and for a repeated flag how often it is
     // given.
-    static void Outcome(PhantomNoteKind /*kind*/, JsonKind /*value*/, std::size_t /*count*/) noexcept {}
+    static void Depart(PhantomDepartureKind /*kind*/, JsonKind /*value*/, std::size_t /*count*/) noexcept {}
     // Why the text is no JSON, as the JSON library tells it.
     template <class Exception>
     static void ParseFailed(std::size_t /*byte*/, const Exception& /*error*/) noexcept {}
@@ -155,17 +155,17 @@ template <class Observer>
 std::optional<bool> WalkPhantomFlagText(const char* begin, const char* end, Observer& observer) {
     detail::FlagWalk<Observer> walk(observer);
     if (!Payload::ParseStrictly(begin, end, walk)) return std::nullopt;
-    if (walk.Flags() > 1) observer.Outcome(PhantomNoteKind::kFlagRepeated, walk.FlagKind(), walk.Flags());
+    if (walk.Flags() > 1) observer.Depart(PhantomDepartureKind::kFlagRepeated, walk.FlagKind(), walk.Flags());
     if (!walk.RootIsObject()) {
-        observer.Outcome(PhantomNoteKind::kRootNotObject, walk.RootKind(), 0);
+        observer.Depart(PhantomDepartureKind::kRootNotObject, walk.RootKind(), 0);
         return std::nullopt;
     }
     if (!walk.HasFlag()) {
-        observer.Outcome(PhantomNoteKind::kFlagMissing, JsonKind::kNull, 0);
+        observer.Depart(PhantomDepartureKind::kFlagMissing, JsonKind::kNull, 0);
         return std::nullopt;
     }
     if (walk.FlagKind() != JsonKind::kBoolean) {
-        observer.Outcome(PhantomNoteKind::kFlagNotBoolean, walk.FlagKind(), 0);
+        observer.Depart(PhantomDepartureKind::kFlagNotBoolean, walk.FlagKind(), 0);
         return std::nullopt;
     }
     return walk.FlagValue();

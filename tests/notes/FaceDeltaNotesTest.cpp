@@ -23,20 +23,28 @@ namespace {
 using namespace Oxel::PersistentIdExtensionData;
 using namespace Oxel::Notes;
 
-// One note as a test states it: its kind, its place, and its text or id.
+// One note as a test states it: its kind, its place, and its text or number.
 struct Seen {
     FaceDeltaNoteKind kind;
     std::string place;
     std::string text;
-    int id;
+    int number;
 
     bool operator==(const Seen& other) const {
-        return kind == other.kind && place == other.place && text == other.text && id == other.id;
+        return kind == other.kind && place == other.place && text == other.text && number == other.number;
     }
 };
 
+// The number a note carries: how often a name is given, another member's
+// rank, or the id read.
+int NumberOf(const FaceDeltaNote& note) {
+    if (note.kind == FaceDeltaFinding::kNameRepeated) return static_cast<int>(note.times);
+    if (note.kind == FaceDeltaFinding::kOtherMember) return static_cast<int>(note.rank);
+    return note.id;
+}
+
 std::ostream& operator<<(std::ostream& out, const Seen& seen) {
-    return out << static_cast<int>(seen.kind) << " at '" << seen.place << "' text '" << seen.text << "' id " << seen.id;
+    return out << seen.kind.Number() << " at '" << seen.place << "' text '" << seen.text << "' number " << seen.number;
 }
 
 struct Noted {
@@ -66,7 +74,8 @@ Noted Notes(const std::string& text) {
     const Oxel::Notes::FaceDeltaNotedRead read =
         Oxel::Notes::ReadFaceDeltaWithNotes(text.data(), text.data() + text.size(), map);
     Noted noted{!read.parseFailure.Failed(), {}, read.AssertionSwitchCalls()};
-    for (const FaceDeltaNote& note : read.notes) noted.notes.push_back(Seen{note.kind, note.place, note.text, note.id});
+    for (const FaceDeltaNote& note : read.notes)
+        noted.notes.push_back(Seen{note.kind, note.place, note.text, NumberOf(note)});
     return noted;
 }
 
@@ -94,7 +103,8 @@ TEST_P(FaceDeltaNotesOfAText, NamesEachDepartureAtItsPlace) {
     EXPECT_EQ(noted.switchCalls, LibraryReadersSwitchCalls(row.text));
 }
 
-using K = FaceDeltaNoteKind;
+using D = FaceDeltaDepartureKind;
+using F = FaceDeltaFinding;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, FaceDeltaNotesOfAText,
@@ -104,58 +114,58 @@ INSTANTIATE_TEST_SUITE_P(
         NotesCase{
             "ElementSkippedAndReadingEnds",
             R"([[1],{"a":[[1]]},{},7,{"b":[[2]]}])",
-            {{K::kElementSkipped, "/0", "", 0}, {K::kElementSkipped, "/2", "", 0}, {K::kReadingEnds, "/3", "", 0}}},
+            {{D::kElementSkipped, "/0", "", 0}, {D::kElementSkipped, "/2", "", 0}, {D::kReadingEnds, "/3", "", 0}}},
         NotesCase{"CandidatesSkipped",
                   R"([{"a":[[1,"s",true,null,[2],{"x":3}]]}])",
-                  {{K::kCandidateSkipped, "/0/a/0/1", "", 0},
-                   {K::kCandidateSkipped, "/0/a/0/2", "", 0},
-                   {K::kCandidateSkipped, "/0/a/0/3", "", 0},
-                   {K::kCandidateSkipped, "/0/a/0/4", "", 0},
-                   {K::kCandidateSkipped, "/0/a/0/5", "", 0}}},
+                  {{D::kCandidateSkipped, "/0/a/0/1", "", 0},
+                   {D::kCandidateSkipped, "/0/a/0/2", "", 0},
+                   {D::kCandidateSkipped, "/0/a/0/3", "", 0},
+                   {D::kCandidateSkipped, "/0/a/0/4", "", 0},
+                   {D::kCandidateSkipped, "/0/a/0/5", "", 0}}},
         NotesCase{"NumbersThatAreNoInt",
                   R"([{"k":[[4294967297,2.9,1E2,18446744073709551615,-2147483649,2147483647,-2147483648]]}])",
-                  {{K::kIdWrapped, "/0/k/0/0", "4294967297", 1},
-                   {K::kIdTruncated, "/0/k/0/1", "2.9", 2},
-                   {K::kIdTruncated, "/0/k/0/2", "1E2", 100},
-                   {K::kIdWrapped, "/0/k/0/3", "18446744073709551615", -1},
-                   {K::kIdWrapped, "/0/k/0/4", "-2147483649", 2147483647}}},
+                  {{F::kIdWrapped, "/0/k/0/0", "4294967297", 1},
+                   {F::kIdTruncated, "/0/k/0/1", "2.9", 2},
+                   {F::kIdTruncated, "/0/k/0/2", "1E2", 100},
+                   {F::kIdWrapped, "/0/k/0/3", "18446744073709551615", -1},
+                   {F::kIdWrapped, "/0/k/0/4", "-2147483649", 2147483647}}},
         NotesCase{"SecondMembersAndRepeatedNames",
                   R"([{"b":[[2]],"a":[[1]],"b":[[3]]}])",
-                  {{K::kNameRepeated, "/0", "b", 2}, {K::kOtherMember, "/0/b", "a", 2}}},
-        NotesCase{"KeyCutAtNul", R"([{"a\u0000b":[[1]]}])", {{K::kKeyCut, std::string("/0/a\0b", 6), "a", 0}}},
+                  {{F::kNameRepeated, "/0", "b", 2}, {F::kOtherMember, "/0/b", "a", 2}}},
+        NotesCase{"KeyCutAtNul", R"([{"a\u0000b":[[1]]}])", {{F::kKeyCut, std::string("/0/a\0b", 6), "a", 0}}},
         NotesCase{"MembersBeforeWhatLiesInsideThem",
                   R"([{"a":[[1]],"b":[["s"]]},{"c\u0000":[[true]]},{"e":[["t"]],"d":[[],[]],"e":[[null]]}])",
-                  {{K::kOtherMember, "/0/b", "a", 2},
-                   {K::kCandidateSkipped, "/0/b/0/0", "", 0},
-                   {K::kKeyCut, std::string("/1/c\0", 5), "c", 0},
-                   {K::kCandidateSkipped, std::string("/1/c\0/0/0", 9), "", 0},
-                   {K::kNameRepeated, "/2", "e", 2},
-                   {K::kOtherMember, "/2/e", "d", 2},
-                   {K::kCandidateSkipped, "/2/e/0/0", "", 0}}},
+                  {{F::kOtherMember, "/0/b", "a", 2},
+                   {D::kCandidateSkipped, "/0/b/0/0", "", 0},
+                   {F::kKeyCut, std::string("/1/c\0", 5), "c", 0},
+                   {D::kCandidateSkipped, std::string("/1/c\0/0/0", 9), "", 0},
+                   {F::kNameRepeated, "/2", "e", 2},
+                   {F::kOtherMember, "/2/e", "d", 2},
+                   {D::kCandidateSkipped, "/2/e/0/0", "", 0}}},
         NotesCase{"KeyGivenAgainInTheWritersLayout",
                   R"([{"a":[[1]]},{"b":[]},{"a":[[2]]}])",
-                  {{K::kKeyGivenAgain, "/2", "a", 0}}},
+                  {{F::kKeyGivenAgain, "/2", "a", 0}}},
         NotesCase{"KeyGivenAgainInNameOrder",
                   R"({"c":{"k":[]},"b":{"k":[]},"a":{"k":[]},"d":1})",
-                  {{K::kRootObject, "", "", 0},
-                   {K::kKeyGivenAgain, "/b", "k", 0},
-                   {K::kKeyGivenAgain, "/c", "k", 0},
-                   {K::kReadingEnds, "/d", "", 0}}},
+                  {{D::kRootObject, "", "", 0},
+                   {F::kKeyGivenAgain, "/b", "k", 0},
+                   {F::kKeyGivenAgain, "/c", "k", 0},
+                   {D::kReadingEnds, "/d", "", 0}}},
         NotesCase{"ShapesOfSetListsAndSets",
                   R"([{"a":{"y":[2],"x":null}},{"b":5},{"c":[7,"s"]},{"d":null}])",
-                  {{K::kObjectRead, "/0/a", "", 0},
-                   {K::kNullRead, "/0/a/x", "", 0},
-                   {K::kNumberAlone, "/1/b", "", 5},
-                   {K::kNumberAlone, "/2/c/0", "", 7},
-                   {K::kCandidateSkipped, "/2/c/1", "", 0},
-                   {K::kNullRead, "/3/d", "", 0}}},
+                  {{D::kObjectRead, "/0/a", "", 0},
+                   {D::kNullRead, "/0/a/x", "", 0},
+                   {D::kNumberAlone, "/1/b", "", 5},
+                   {D::kNumberAlone, "/2/c/0", "", 7},
+                   {D::kCandidateSkipped, "/2/c/1", "", 0},
+                   {D::kNullRead, "/3/d", "", 0}}},
         NotesCase{"RootObjectInNameOrder",
                   R"({"y":{"b":[[2]]},"x~/":{"a":[[1]]},"z":3})",
-                  {{K::kRootObject, "", "", 0}, {K::kReadingEnds, "/z", "", 0}}},
-        NotesCase{"PointerEscapes", R"([{"a/b~c":[["s"]]}])", {{K::kCandidateSkipped, "/0/a~1b~0c/0/0", "", 0}}},
+                  {{D::kRootObject, "", "", 0}, {D::kReadingEnds, "/z", "", 0}}},
+        NotesCase{"PointerEscapes", R"([{"a/b~c":[["s"]]}])", {{D::kCandidateSkipped, "/0/a~1b~0c/0/0", "", 0}}},
         NotesCase{"NothingInsideSkippedValues",
                   R"([[{"a":[["s"]]}],{"b":[[[1,"t"]]]}])",
-                  {{K::kElementSkipped, "/0", "", 0}, {K::kCandidateSkipped, "/1/b/0/0", "", 0}}}),
+                  {{D::kElementSkipped, "/0", "", 0}, {D::kCandidateSkipped, "/1/b/0/0", "", 0}}}),
     [](const testing::TestParamInfo<NotesCase>& info) { return std::string(info.param.name); });
 
 TEST(FaceDeltaNotes, NameTheElementThatGaveAKeyFirst) {
@@ -166,10 +176,10 @@ TEST(FaceDeltaNotes, NameTheElementThatGaveAKeyFirst) {
         text.data(), text.data() + text.size(), map, [&told](const FaceDeltaNote& note) { told.push_back(note); });
     ASSERT_FALSE(read.parseFailure.Failed());
     ASSERT_EQ(told.size(), 3u);
-    EXPECT_EQ(told[1].kind, FaceDeltaNoteKind::kKeyGivenAgain);
+    EXPECT_EQ(told[1].kind, FaceDeltaFinding::kKeyGivenAgain);
     EXPECT_EQ(told[1].place, "/3");
     EXPECT_EQ(told[1].earlier, "/1");
-    EXPECT_EQ(told[2].kind, FaceDeltaNoteKind::kOtherMember);
+    EXPECT_EQ(told[2].kind, FaceDeltaFinding::kOtherMember);
 }
 
 // An element given before is one the reader reads before: in a root object,
@@ -180,17 +190,17 @@ TEST(FaceDeltaNotes, NameTheElementReadFirstInARootObject) {
     const Oxel::Notes::FaceDeltaNotedRead kept =
         Oxel::Notes::ReadFaceDeltaWithNotes(text.data(), text.data() + text.size(), map);
     ASSERT_EQ(kept.notes.size(), 2u);
-    EXPECT_EQ(kept.notes[1].kind, FaceDeltaNoteKind::kReadingEnds);
+    EXPECT_EQ(kept.notes[1].kind, FaceDeltaDepartureKind::kReadingEnds);
     const std::string later = R"({"b":{"k":[]},"c":7,"a":{"k":[]}})";
     std::vector<FaceDeltaNote> told;
     Oxel::EditableDataIdToPersistentIdMap other;
     Oxel::Notes::ReadFaceDeltaWithNotes(later.data(), later.data() + later.size(), other,
                                         [&told](const FaceDeltaNote& note) { told.push_back(note); });
     ASSERT_EQ(told.size(), 3u);
-    EXPECT_EQ(told[1].kind, FaceDeltaNoteKind::kKeyGivenAgain);
+    EXPECT_EQ(told[1].kind, FaceDeltaFinding::kKeyGivenAgain);
     EXPECT_EQ(told[1].place, "/b");
     EXPECT_EQ(told[1].earlier, "/a");
-    EXPECT_EQ(told[2].kind, FaceDeltaNoteKind::kReadingEnds);
+    EXPECT_EQ(told[2].kind, FaceDeltaDepartureKind::kReadingEnds);
 }
 
 // A streaming observer is told the same notes, in the same order, as the
@@ -210,7 +220,7 @@ TEST(FaceDeltaNotes, ToldAsTheyComeAreThoseTheFillingGives) {
         RecordingMap map;
         const Oxel::Notes::FaceDeltaNotedRead read = Oxel::Notes::ReadFaceDeltaWithNotes(
             text.data(), text.data() + text.size(), map, [&told](const FaceDeltaNote& note) {
-                told.push_back(Seen{note.kind, note.place, note.text, note.id});
+                told.push_back(Seen{note.kind, note.place, note.text, NumberOf(note)});
             });
         if (read.parseFailure.Failed()) continue;
         ASSERT_EQ(told, kept.notes) << text;

@@ -31,14 +31,14 @@ TEST(KeyPlaces, GivesTheFirstPlaceOfAKeyGivenAgain) {
                           {"/12a", "i"},
                           {"/9223372036854775807", "j"}};
     KeyPlaces places;
-    for (const Case& row : cases) EXPECT_EQ(places.Earlier(row.key, row.place), std::nullopt) << row.place;
-    EXPECT_EQ(places.Earlier("k", "/" + nul), std::nullopt);
+    for (const Case& row : cases) EXPECT_EQ(places.FirstPlaceOrAdd(row.key, row.place), std::nullopt) << row.place;
+    EXPECT_EQ(places.FirstPlaceOrAdd("k", "/" + nul), std::nullopt);
     for (const Case& row : cases) {
-        EXPECT_EQ(places.Earlier(row.key, "/99"), std::optional<std::string>(row.place)) << row.key;
+        EXPECT_EQ(places.FirstPlaceOrAdd(row.key, "/99"), std::optional<std::string>(row.place)) << row.key;
     }
-    EXPECT_EQ(places.Earlier("k", "/1"), std::optional<std::string>("/" + nul));
-    EXPECT_EQ(places.Earlier("", "/3"), std::nullopt);
-    EXPECT_EQ(places.Earlier("", "/4"), std::optional<std::string>("/3"));
+    EXPECT_EQ(places.FirstPlaceOrAdd("k", "/1"), std::optional<std::string>("/" + nul));
+    EXPECT_EQ(places.FirstPlaceOrAdd("", "/3"), std::nullopt);
+    EXPECT_EQ(places.FirstPlaceOrAdd("", "/4"), std::optional<std::string>("/3"));
 }
 
 TEST(KeyPlaces, FindsEveryKeyAmongManyAndLongOnes) {
@@ -47,16 +47,16 @@ TEST(KeyPlaces, FindsEveryKeyAmongManyAndLongOnes) {
     const std::string longPlace = "/" + std::string(70000, 'p');
     constexpr int kKeys = 20000;
     for (int key = 0; key < kKeys; ++key) {
-        ASSERT_EQ(places.Earlier("key" + std::to_string(key), "/" + std::to_string(key)), std::nullopt);
+        ASSERT_EQ(places.FirstPlaceOrAdd("key" + std::to_string(key), "/" + std::to_string(key)), std::nullopt);
         if (key == kKeys / 2) {
-            ASSERT_EQ(places.Earlier(longKey, longPlace), std::nullopt);
+            ASSERT_EQ(places.FirstPlaceOrAdd(longKey, longPlace), std::nullopt);
         }
     }
     for (int key = kKeys - 1; key >= 0; --key) {
-        ASSERT_EQ(places.Earlier("key" + std::to_string(key), "/0"), "/" + std::to_string(key)) << key;
+        ASSERT_EQ(places.FirstPlaceOrAdd("key" + std::to_string(key), "/0"), "/" + std::to_string(key)) << key;
     }
-    EXPECT_EQ(places.Earlier(longKey, "/0"), longPlace);
-    EXPECT_EQ(places.Earlier(longKey.substr(1), "/0"), std::nullopt);
+    EXPECT_EQ(places.FirstPlaceOrAdd(longKey, "/0"), longPlace);
+    EXPECT_EQ(places.FirstPlaceOrAdd(longKey.substr(1), "/0"), std::nullopt);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ using namespace Oxel::PhantomTagExtensionData;
 using namespace Oxel::Notes;
 
 struct Seen {
-    PhantomNoteKind kind;
+    PhantomDepartureKind kind;
     JsonKind value;
     std::string place;
 
@@ -66,7 +66,7 @@ TEST_P(PhantomNotes, NameEachDepartureAndTheReasonForNoFlag) {
     EXPECT_EQ(switchNotes, Oxel::StandIn::AssertCallCount() - before);
 }
 
-using K = PhantomNoteKind;
+using K = PhantomDepartureKind;
 using J = JsonKind;
 
 INSTANTIATE_TEST_SUITE_P(

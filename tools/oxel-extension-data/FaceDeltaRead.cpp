@@ -14,8 +14,8 @@
 namespace oxel_tool {
 namespace {
 
+using Oxel::Notes::FaceDeltaFinding;
 using Oxel::Notes::FaceDeltaNote;
-using Oxel::Notes::FaceDeltaNoteKind;
 
 // Writes each entry as it comes, in the printed form or the writer's text.
 class EntryPrinter {
@@ -64,7 +64,7 @@ Oxel::Notes::ParseFailure ReadFaceDelta(const std::string& dataText, bool json, 
     });
     const Oxel::Notes::FaceDeltaNotedRead read =
         Oxel::Notes::ReadFaceDeltaWithNotes(begin, end, firstReading, [&givenAgain](const FaceDeltaNote& note) {
-            if (note.kind == FaceDeltaNoteKind::kKeyGivenAgain) givenAgain.insert(note.text);
+            if (note.kind == FaceDeltaFinding::kKeyGivenAgain) givenAgain.insert(note.text);
         });
     if (!read.parseFailure.Failed()) {
         std::set<std::string> printed;

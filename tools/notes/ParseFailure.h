@@ -8,14 +8,12 @@ namespace Oxel {
 namespace Notes {
 
 struct ParseFailure {
-    // The JSON library's message; empty while the text has not failed.
-    std::string message;
-    // The byte the parser stopped at.
-    std::size_t byte = 0;
+    std::string message;   // the JSON library's; empty while the text has not failed
+    std::size_t byte = 0;  // the byte the parser stopped at
 
     bool Failed() const noexcept { return !message.empty(); }
 
-    // Called from a SAX handler's parse_error with the library's error.
+    // From a SAX handler's parse_error.
     template <class Exception>
     void Note(std::size_t position, const Exception& error) {
         message = error.what();

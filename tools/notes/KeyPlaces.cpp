@@ -66,7 +66,7 @@ void KeyPlaces::Grow() {
     }
 }
 
-std::optional<std::string> KeyPlaces::Earlier(std::string_view key, const std::string& place) {
+std::optional<std::string> KeyPlaces::FirstPlaceOrAdd(std::string_view key, const std::string& place) {
     // At most three quarters of the slots taken.
     if (4 * (m_keys + 1) > 3 * m_slots.size()) Grow();
     const std::size_t slot = SlotOf(key);

@@ -3,7 +3,9 @@
 // where it was first. A text of many small entries gives about as many
 // keys, so each takes only its bytes, a few for its place and one slot of
 // a table: an element of a root array is kept as its index, and its
-// Pointer is made again only for a key that comes back.
+// Pointer is made again only for a key that comes back. (With an
+// unordered_map<string, string> instead, check of a 50 MB map of 1.2 million
+// keys took 176 MB and 1.95 s, against 79 MB and 1.47 s.)
 #pragma once
 
 #include <cstddef>
@@ -22,7 +24,7 @@ public:
     // Where `key` was given first, or nothing when this is its first place
     // (`place`, the element's JSON Pointer), which is then kept. Throws
     // std::bad_alloc.
-    std::optional<std::string> Earlier(std::string_view key, const std::string& place);
+    std::optional<std::string> FirstPlaceOrAdd(std::string_view key, const std::string& place);
 
 private:
     static std::string_view KeyOf(const char* record) noexcept;

@@ -1,54 +1,36 @@
-#include "notes/FaceDeltaNotes.h"
-
 #include "notes/JsonPointer.h"
 #include "notes/KeyPlaces.h"
 #include "notes/ReadWithNotes.h"
 
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
 #include <array>
-#include <cstddef>
-#include <cstdint>
 #include <iterator>
-#include <optional>
-#include <string>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace Oxel {
 namespace Notes {
 namespace {
 
-using PersistentIdExtensionData::DepthOf;
-using PersistentIdExtensionData::FaceDeltaBuffer;
-using PersistentIdExtensionData::FaceDeltaDeparture;
-using PersistentIdExtensionData::LevelAt;
-using PersistentIdExtensionData::SkippedWhole;
-using json = nlohmann::json;
+using namespace PersistentIdExtensionData;
 
 constexpr std::size_t kElement = DepthOf(FaceDeltaLevel::kElement);
-constexpr std::size_t kOpenLevels = DepthOf(FaceDeltaLevel::kCandidate);
 
 // A pass before the walk: whether the text is JSON at all, before anything
 // is told, and which objects that the walk opens give their members in name
-// order already, each name once, in the order the walk opens them. It
-// keeps the last name of each open object.
+// order already, each name once, in the order the walk opens them.
 class NameOrderPass : public Payload::IgnoringSaxHandler {
 public:
     explicit NameOrderPass(ParseFailure& failure) noexcept : m_failure(failure) {}
 
     std::vector<bool> inOrder;
 
+    // The walk opens no container inside one it skips.
     bool start_object(std::size_t /*elements*/) { return Open(true); }
     bool start_array(std::size_t /*elements*/) { return Open(false); }
-    bool key(json::string_t& name) {
+    bool key(nlohmann::json::string_t& name) {
         if (m_skipping != 0) return true;
         OpenObject& object = m_open.back();
-        // std::string compares as unsigned bytes, a name before the longer
-        // ones it begins, as the walk does.
-        if (object.named && !(object.last < name)) inOrder[object.index] = false;
+        if (object.named && !NameLess(object.last, name)) inOrder[object.index] = false;
         object.last = name;
         object.named = true;
         return true;
@@ -68,14 +50,13 @@ private:
         std::string last;
     };
 
-    // The walk opens no container inside one it skips.
     bool Open(bool object) {
         if (m_skipping != 0 || SkippedWhole(m_open.size(), object)) {
             ++m_skipping;
-        } else {
-            m_open.push_back(OpenObject{inOrder.size(), false, {}});
-            if (object) inOrder.push_back(true);
+            return true;
         }
+        m_open.push_back(OpenObject{inOrder.size(), false, {}});
+        if (object) inOrder.push_back(true);
         return true;
     }
     bool Close() {
@@ -95,9 +76,9 @@ private:
 // Fills the map from the buffer in parts, each time that what the buffer
 // holds is in the reader's order for good: when a root element begins, if
 // the root is an array or an object that the pass found in name order,
-// each name once, nothing else being open. The host's calls are those of
-// one filling of the whole buffer; the buffer then holds one element at a
-// time, and only inside an object put into name order all of that object.
+// each name once. The host's calls are those of one filling of the whole
+// buffer; the buffer then holds one element at a time, and only inside an
+// object put into name order all of that object.
 class MapFiller {
 public:
     MapFiller(FaceDeltaBuffer& buffer, Oxel::EditableDataIdToPersistentIdMap& map) noexcept
@@ -109,61 +90,60 @@ public:
         // Skipped elements leave no entry, only their departures: nothing
         // to fill, and a few thousand of them are dropped at a time.
         const FaceDeltaBuffer::Mark held = m_buffer.Here();
-        if (held.entries == 0 && held.departures < kDeparturesKept) return;
-        if (!m_stopped) m_setCalls += m_buffer.Fill(m_map, [](std::uint64_t /*place*/) {});
+        if (held.entries == 0 && held.departures < 4096) return;
+        if (!m_stopped) setCalls += m_buffer.Fill(m_map, [](std::uint64_t /*place*/) {});
         m_stopped = m_stopping;
         m_buffer.Clear();
     }
-    std::size_t SetCalls() const noexcept { return m_setCalls; }
+
+    std::size_t setCalls = 0;
 
 private:
-    static constexpr std::size_t kDeparturesKept = 4096;
-
     FaceDeltaBuffer& m_buffer;
     Oxel::EditableDataIdToPersistentIdMap& m_map;
-    std::size_t m_setCalls = 0;
     bool m_stopping = false;
     bool m_stopped = false;
 };
 
-// The walk's observer: words each departure at its place and tells it in
+// The walk's observer: notes each departure at its place and tells it in
 // the reader's order, which puts an object's members in name order (the
 // last of a repeated name) and its own notes before its members'. A note
 // is told at once where that order is certain: outside objects, and inside
 // objects that the pass found in name order, each name once; inside any
 // other object (any object at all, without a pass), once the outermost such
-// object ends.
+// object ends. With a filler, which needs the pass, the map is filled as
+// the walk goes.
 class FaceDeltaNoter {
 public:
-    // With a filler, which needs the pass, the map is filled as the walk
-    // goes.
     FaceDeltaNoter(ParseFailure& failure, const FaceDeltaNoteObserver& tell, const std::vector<bool>* inOrder,
-                   MapFiller* filler = nullptr)
+                   MapFiller* filler)
         : m_failure(failure), m_tell(tell), m_inOrder(inOrder), m_filler(filler) {}
 
     void Depart(const FaceDeltaDeparture& departure) {
-        if (m_filler != nullptr && departure.kind == PersistentIdExtensionData::FaceDeltaDepartureKind::kReadingEnds) {
-            m_filler->Stop();
-        }
-        Emit(
-            NoteAt(static_cast<FaceDeltaNoteKind>(departure.kind), departure.depth, departure.value, {}, departure.id));
+        if (m_filler != nullptr && departure.kind == FaceDeltaDepartureKind::kReadingEnds) m_filler->Stop();
+        Emit(NoteAt(departure.kind, departure.depth, departure.value, {}, departure.id));
     }
     void Open(std::size_t depth, bool object) {
         const bool told = object && m_inOrder != nullptr && (*m_inOrder)[m_objects++];
-        m_steps[depth] = Step{object, 0, {}};
-        m_open[depth] = Container{object, told, 0, {}, {}};
+        // Each level's buffers are kept from one container to the next.
+        Container& container = m_open[depth];
+        container.object = object;
+        container.told = told;
+        container.items = 0;
+        container.names.clear();
+        container.starts.clear();
         if (object && !told) ++m_waiting;
     }
     void Arrive(std::size_t depth) {
         if (depth == 0) return;
         if (depth == kElement && m_filler != nullptr && (!m_open[0].object || m_open[0].told)) m_filler->Fill();
-        Step& parent = m_steps[depth - 1];
-        if (!parent.object) parent.text = std::to_string(parent.next++);
+        Container& parent = m_open[depth - 1];
+        if (!parent.object) parent.step = std::to_string(parent.items++);
     }
     void Key(std::size_t depth, const std::string& name) {
-        m_steps[depth - 1].text = PointerStep(name);
         Container& container = m_open[depth - 1];
-        const std::size_t member = container.members++;
+        container.step = name;
+        const std::size_t member = container.items++;
         if (!container.told) {
             container.names.push_back(name);
             container.starts.push_back(m_held.size());
@@ -175,21 +155,19 @@ public:
         if (depth - 1 == kElement) ElementNotes(member, container.names.front(), name);
     }
     void Close(std::size_t depth) {
-        Container& container = m_open[depth];
+        const Container& container = m_open[depth];
         if (!container.object || container.told) return;
         if (!container.names.empty()) PutInNameOrder(container, depth);
         if (--m_waiting != 0) return;
-        for (const FaceDeltaNote& note : m_held) Tell(note);
+        for (FaceDeltaNote& note : m_held) Tell(std::move(note));
         m_held.clear();
     }
     template <class Number>
     void Id(std::size_t depth, Number number, int id, const std::string* text) {
         if constexpr (std::is_floating_point_v<Number>) {
-            Emit(NoteAt(FaceDeltaNoteKind::kIdTruncated, depth, JsonKind::kNumber, *text, id));
-        } else {
-            const bool wrapped = std::is_signed_v<Number> ? id != number : id < 0 || static_cast<Number>(id) != number;
-            if (wrapped)
-                Emit(NoteAt(FaceDeltaNoteKind::kIdWrapped, depth, JsonKind::kNumber, std::to_string(number), id));
+            Emit(NoteAt(FaceDeltaFinding::kIdTruncated, depth, JsonKind::kNumber, *text, id));
+        } else if (std::is_signed_v<Number> ? id != number : id < 0 || static_cast<Number>(id) != number) {
+            Emit(NoteAt(FaceDeltaFinding::kIdWrapped, depth, JsonKind::kNumber, std::to_string(number), id));
         }
     }
     template <class Exception>
@@ -198,34 +176,32 @@ public:
     }
 
 private:
-    // The Pointer step into an open container: the index of the value being
-    // read (and the next one's) or its name.
-    struct Step {
-        bool object;
-        std::size_t next;
-        std::string text;
-    };
-    // An open container: an object's names, and where each member's notes
-    // start among those held (the first name alone where its notes are
-    // told at once).
     struct Container {
         bool object;
         bool told;
-        std::size_t members;
+        std::size_t items;  // values arrived, or members named
+        // The name or the index of the value being read, kept as it is: it
+        // is set for every value, and made a Pointer step only for a note.
+        std::string step;
+        // Its names (only the first where told at once), and where each
+        // member's notes start among those held.
         std::vector<std::string> names;
         std::vector<std::size_t> starts;
     };
 
-    std::string PlaceOf(std::size_t depth) const {
-        std::string place;
-        for (std::size_t k = 0; k < depth; ++k) place += "/" + m_steps[k].text;
-        return place;
-    }
     FaceDeltaNote NoteAt(FaceDeltaNoteKind kind, std::size_t depth, JsonKind value, std::string text = {},
                          int id = 0) const {
-        return FaceDeltaNote{kind, LevelAt(depth), value, PlaceOf(depth), std::move(text), {}, id};
+        std::string place;
+        for (std::size_t k = 0; k < depth; ++k) {
+            if (m_open[k].object) {
+                place += PointerStep(m_open[k].step);
+            } else {
+                place += '/';
+                place += m_open[k].step;
+            }
+        }
+        return FaceDeltaNote{kind, LevelAt(depth), value, std::move(place), std::move(text), {}, id};
     }
-
     void Emit(FaceDeltaNote note) {
         if (m_waiting != 0) {
             m_held.push_back(std::move(note));
@@ -238,61 +214,54 @@ private:
     // a note, told with where that one stands.
     void Tell(FaceDeltaNote note) {
         if (m_stopped) return;
-        m_stopped = note.kind == FaceDeltaNoteKind::kReadingEnds;
-        if (note.kind == FaceDeltaNoteKind::kKeyGivenAgain) {
-            std::optional<std::string> earlier = m_keyPlaces.Earlier(note.text, note.place);
+        m_stopped = note.kind == FaceDeltaDepartureKind::kReadingEnds;
+        if (note.kind == FaceDeltaFinding::kKeyGivenAgain) {
+            std::optional<std::string> earlier = m_keyPlaces.FirstPlaceOrAdd(note.text, note.place);
             if (!earlier) return;
             note.earlier = std::move(*earlier);
         }
         m_tell(note);
     }
 
-    // The notes of an element's member, `place`-th in name order, whose
-    // first member is named `first`: the key it is stored under (to find one
-    // given again) and where the key is cut, or which sets go under it.
-    void ElementNotes(std::size_t place, const std::string& first, const std::string& name) {
-        const std::string key = first.substr(0, first.find('\0'));
-        FaceDeltaNote note = NoteAt(FaceDeltaNoteKind::kKeyGivenAgain, kElement, JsonKind::kObject, key);
-        if (place == 0) {
+    // The notes of an element's member, `rank`-th in name order from 0,
+    // whose first member is named `first`: the key it is stored under (to
+    // find one given again) and where the key is cut, or which sets go
+    // under it.
+    void ElementNotes(std::size_t rank, const std::string& first, const std::string& name) {
+        const std::string_view key = KeyOf(first);
+        FaceDeltaNote note = NoteAt(FaceDeltaFinding::kKeyGivenAgain, kElement, JsonKind::kObject, std::string(key));
+        if (rank == 0) {
             Emit(note);
             if (key.size() == first.size()) return;
-            note.kind = FaceDeltaNoteKind::kKeyCut;
+            note.kind = FaceDeltaFinding::kKeyCut;
         } else {
-            note.kind = FaceDeltaNoteKind::kOtherMember;
-            note.id = static_cast<int>(place + 1);
+            note.kind = FaceDeltaFinding::kOtherMember;
+            note.rank = rank + 1;
         }
         note.level = FaceDeltaLevel::kSetList;
-        note.place += "/" + PointerStep(name);
+        note.place += PointerStep(name);
         Emit(std::move(note));
     }
 
-    // The held notes of the object's members in name order, the last of
-    // each name only, after the object's own.
+    // The held notes of the object's members in the reader's order, after
+    // the object's own.
     void PutInNameOrder(const Container& container, std::size_t depth) {
         const std::vector<std::string>& names = container.names;
-        std::vector<std::size_t> order(names.size());
-        for (std::size_t member = 0; member < order.size(); ++member) order[member] = member;
-        std::stable_sort(order.begin(), order.end(),
-                         [&names](std::size_t a, std::size_t b) { return names[a] < names[b]; });
-        std::vector<std::size_t> kept;
-        std::size_t run = 0;
         const std::size_t base = container.starts.front();
         std::vector<FaceDeltaNote> members(std::make_move_iterator(m_held.begin() + static_cast<std::ptrdiff_t>(base)),
                                            std::make_move_iterator(m_held.end()));
         m_held.resize(base);
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            ++run;
-            if (i + 1 != order.size() && names[order[i]] == names[order[i + 1]]) continue;
-            kept.push_back(order[i]);
-            if (run > 1) {
-                Emit(NoteAt(FaceDeltaNoteKind::kNameRepeated, depth, JsonKind::kObject, names[order[i]],
-                            static_cast<int>(run)));
-            }
-            run = 0;
-        }
-        for (std::size_t place = 0; place < kept.size(); ++place) {
-            const std::size_t member = kept[place];
-            if (depth == kElement) ElementNotes(place, names[kept.front()], names[member]);
+        std::vector<std::size_t> kept;
+        PersistentIdExtensionData::PutInNameOrder(
+            names.size(), kept, [&names](std::size_t member) { return std::string_view(names[member]); },
+            [&](std::size_t member, std::size_t times) {
+                FaceDeltaNote note = NoteAt(FaceDeltaFinding::kNameRepeated, depth, JsonKind::kObject, names[member]);
+                note.times = times;
+                Emit(std::move(note));
+            });
+        for (std::size_t rank = 0; rank < kept.size(); ++rank) {
+            const std::size_t member = kept[rank];
+            if (depth == kElement) ElementNotes(rank, names[kept.front()], names[member]);
             const std::size_t end = member + 1 < names.size() ? container.starts[member + 1] : base + members.size();
             for (std::size_t n = container.starts[member]; n < end; ++n) m_held.push_back(std::move(members[n - base]));
         }
@@ -301,14 +270,13 @@ private:
     ParseFailure& m_failure;
     const FaceDeltaNoteObserver& m_tell;
     const std::vector<bool>* m_inOrder;
+    MapFiller* m_filler;
     std::size_t m_objects = 0;  // objects opened, as the pass counts them
-    std::array<Step, kOpenLevels> m_steps{};
-    std::array<Container, kOpenLevels> m_open{};
+    std::array<Container, DepthOf(FaceDeltaLevel::kCandidate)> m_open{};
     std::size_t m_waiting = 0;  // objects open whose notes wait for their name order
     bool m_stopped = false;
     std::vector<FaceDeltaNote> m_held;
     KeyPlaces m_keyPlaces;
-    MapFiller* m_filler;
 };
 
 }  // namespace
@@ -322,7 +290,7 @@ FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
     FaceDeltaNotedRead read;
     const FaceDeltaNoteObserver keep = [&read](const FaceDeltaNote& note) { read.notes.push_back(note); };
     FaceDeltaBuffer buffer;
-    FaceDeltaNoter noter(read.parseFailure, keep, nullptr);
+    FaceDeltaNoter noter(read.parseFailure, keep, nullptr, nullptr);
     if (!WalkFaceDeltaText(begin, end, buffer, noter)) {
         read.notes.clear();
         return read;
@@ -330,12 +298,11 @@ FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
     read.setCalls = buffer.Fill(map, [](std::uint64_t /*place*/) {});
     return read;
 }
+
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
                                           Oxel::EditableDataIdToPersistentIdMap& map,
                                           const FaceDeltaNoteObserver& tell) {
     FaceDeltaNotedRead read;
-    // Nothing is told of a text that is no JSON, so the pass, which finds
-    // out, comes first.
     NameOrderPass pass(read.parseFailure);
     if (!Payload::ParseStrictly(begin, end, pass)) return read;
     FaceDeltaBuffer buffer;
@@ -346,7 +313,7 @@ FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
     }
     std::vector<bool>().swap(pass.inOrder);
     filler.Fill();
-    read.setCalls = filler.SetCalls();
+    read.setCalls = filler.setCalls;
     return read;
 }
 
