@@ -102,6 +102,11 @@ struct MemoryCase {
     // library's lexer keeps, as much as the text again and more while its
     // buffer grows.
     bool withinTwice;
+    // The most the notes' own reading may hold at its peak, per byte of the
+    // text: today's figure and a tenth more. The tool's peak is bounded by
+    // the reader's below, so a reader that held more would carry that bound
+    // up with it; this one holds the reader to its own figure.
+    double readerPerTextByte;
 };
 
 std::ostream& operator<<(std::ostream& out, const MemoryCase& row) { return out << row.name; }
@@ -122,6 +127,8 @@ TEST_P(ToolMemory, HoldsTheTextOnceBesideTheReadersOwn) {
         const std::string text = GetParam().text();
         textBytes = text.size();
         reader = ReadersPeak(text);
+        EXPECT_LE(static_cast<double>(reader), GetParam().readerPerTextByte * static_cast<double>(textBytes))
+            << "the notes' reading held " << reader << " B of a text of " << textBytes << " B";
         std::ofstream(file, std::ios::binary) << text;
     }
     for (const std::vector<std::string>& args :
@@ -152,18 +159,20 @@ std::string RowName(const testing::TestParamInfo<MemoryCase>& info) { return inf
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ToolMemory,
-    testing::Values(MemoryCase{"SkippedElements", [] { return RootArrayOf("[]"); }, false},
-                    MemoryCase{"ValidMap", ValidMap, true},
-                    // Each element put into name order, its key given again.
-                    MemoryCase{"ElementsOutOfNameOrder", [] { return RootArrayOf("{\"b\":[[1]],\"a\":[[2]]}"); }, true},
-                    // Not within twice: the walk keeps every root member's
-                    // name and where it starts, to put them in name order.
-                    MemoryCase{"RootObjectInNameOrder", RootObjectInNameOrder, false},
-                    MemoryCase{"OneLargeSet", [] { return "[{\"a\":[" + RootArrayOf("1") + "]}]"; }, false},
-                    MemoryCase{"NullSets", [] { return "[{\"a\":" + RootArrayOf("null") + "}]"; }, false},
-                    // Read twice: once for the last sets of the key, once to print.
-                    MemoryCase{"OneKeyGivenAgainAndAgain", [] { return RootArrayOf("{\"a\":[[1]]}"); }, true},
-                    MemoryCase{"StringIdentifiers", [] { return "[{\"a\":[" + RootArrayOf("\"\"") + "]}]"; }, false}),
+    testing::Values(
+        MemoryCase{"SkippedElements", [] { return RootArrayOf("[]"); }, false, 1.65},
+        MemoryCase{"ValidMap", ValidMap, true, 0.8},
+        // Each element put into name order, its key given again.
+        MemoryCase{"ElementsOutOfNameOrder", [] { return RootArrayOf("{\"b\":[[1]],\"a\":[[2]]}"); }, true, 0.05},
+        // Not within twice: the walk keeps every root member's
+        // name and where it starts, to put them in name order,
+        // but the notes are told and the map filled as it goes.
+        MemoryCase{"RootObjectInNameOrder", RootObjectInNameOrder, false, 3.05},
+        MemoryCase{"OneLargeSet", [] { return "[{\"a\":[" + RootArrayOf("1") + "]}]"; }, false, 6.6},
+        MemoryCase{"NullSets", [] { return "[{\"a\":" + RootArrayOf("null") + "}]"; }, false, 11.7},
+        // Read twice: once for the last sets of the key, once to print.
+        MemoryCase{"OneKeyGivenAgainAndAgain", [] { return RootArrayOf("{\"a\":[[1]]}"); }, true, 0.06},
+        MemoryCase{"StringIdentifiers", [] { return "[{\"a\":[" + RootArrayOf("\"\"") + "]}]"; }, false, 2.98}),
     RowName);
 
 }  // namespace
