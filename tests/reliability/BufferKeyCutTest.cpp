@@ -37,6 +37,12 @@ std::size_t HeldAfterWalking(const std::string& text) {
 }
 
 TEST(FaceDeltaWalkKeys, ANameCutAtANulHoldsWhatTheNameUpToItHolds) {
+#if defined(_WIN32)
+    // The C++ runtime's DLL allocates a string's growth through its own
+    // operator new there, so the bytes live in this program are not all
+    // counted.
+    GTEST_SKIP() << "the C++ runtime's DLL allocates through its own operator new on this platform";
+#endif
     const std::size_t plain = HeldAfterWalking(TextOfNames(""));
     // Long enough past the NUL that keys kept whole would outgrow the
     // buffer's first block of keys.

@@ -74,6 +74,8 @@ std::vector<std::string> SplitOptions(const std::vector<std::string>& args, Opti
     const auto optionsEnd = std::find(args.begin(), args.end(), "--");
     RefuseLooseOptions(args.begin(), optionsEnd);
     CLI::App app;
+    // On Windows CLI11 would take /path for an option.
+    app.allow_windows_style_options(false);
     app.set_help_flag();
     app.allow_extras();
     for (const auto& [names, flag] : {std::pair{"-h,--help", &options.help}, std::pair{"--version", &options.version},
