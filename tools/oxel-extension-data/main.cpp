@@ -1,6 +1,5 @@
 // oxel-extension-data: see CommandLine.cpp's usage text, or run it with --help.
-#include "InputText.h"
-#include "OutputText.h"
+#include "InputOutput.h"
 #include "RunTool.h"
 
 #include <cstdio>
