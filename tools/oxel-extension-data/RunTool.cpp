@@ -3,7 +3,6 @@
 #include "CheckOutput.h"
 #include "CheckReport.h"
 #include "CommandLine.h"
-#include "FaceDeltaRead.h"
 #include "InputOutput.h"
 #include "ShownText.h"
 #include "Subcommands.h"
