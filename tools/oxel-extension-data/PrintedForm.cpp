@@ -101,8 +101,7 @@ std::string QuoteIdentifier(std::string_view identifier) {
         const auto byte = static_cast<unsigned char>(c);
         const std::size_t k = byte >= 0x20 && c != '"' && c != '\\' ? std::string_view::npos : kShortEscaped.find(c);
         if (k != std::string_view::npos) {
-            quoted += '\\';
-            quoted += kShortEscapes[k];
+            quoted.append({'\\', kShortEscapes[k]});
         } else if (byte < 0x20 || byte == 0x7F) {
             quoted += "\\x" + HexDigits(byte);
         } else {

@@ -54,12 +54,7 @@ int ReadOrCheck(const Command& command, const std::string& input, const std::str
     if (nul != std::string::npos) {
         Say(err, input) << "byte " << nul + 1 << ": the text ends at a NUL byte: the rest is not read\n";
     }
-    Oxel::Notes::ParseFailure noJson;
-    if (phantom) {
-        out << ReadPhantom(text, command.json, noJson);
-    } else {
-        noJson = ReadFaceDelta(text, command.json, out);
-    }
+    const Oxel::Notes::ParseFailure noJson = (phantom ? ReadPhantom : ReadFaceDelta)(text, command.json, out);
     // Told apart from a text that holds no entries, or false, on purpose.
     if (noJson.Failed()) {
         Say(err, input) << "text is no JSON: " << ShownText(noJson.message) << " (byte " << noJson.byte

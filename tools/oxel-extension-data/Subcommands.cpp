@@ -107,17 +107,15 @@ Oxel::Notes::ParseFailure ReadFaceDelta(const std::string& dataText, bool json, 
     return read.parseFailure;
 }
 
-std::string ReadPhantom(const std::string& dataText, bool json, Oxel::Notes::ParseFailure& noJson) {
+Oxel::Notes::ParseFailure ReadPhantom(const std::string& dataText, bool json, std::ostream& out) {
     const char* const begin = dataText.c_str();
-    noJson = Oxel::Notes::ReadPhantomWithNotes(begin, begin + std::char_traits<char>::length(begin),
-                                               [](const Oxel::Notes::PhantomNote& /*note*/) {})
-                 .parseFailure;
-    const PhantomObjectExtensionData2 read(RecordHolding(dataText));
-    if (json) {
-        PhantomObjectExtensionData2 written(read.IsPhantom());
-        return DataTextLine(written.AsExtensionDataContent());
-    }
-    return read.IsPhantom() ? "true\n" : "false\n";
+    const Oxel::Notes::ParseFailure noJson =
+        Oxel::Notes::ReadPhantomWithNotes(begin, begin + std::char_traits<char>::length(begin),
+                                          [](const Oxel::Notes::PhantomNote& /*note*/) {})
+            .parseFailure;
+    const bool phantom = PhantomObjectExtensionData2(RecordHolding(dataText)).IsPhantom();
+    out << (json ? WritePhantom(phantom) : phantom ? "true\n" : "false\n");
+    return noJson;
 }
 
 std::string WritePhantom(bool bPhantom) {

@@ -9,15 +9,11 @@
 
 namespace oxel_tool {
 
-// What the phantom reader makes of `dataText` (up to its first NUL byte, as
-// a host string holds it): "true\n" or "false\n", or with `json` the
-// writer's data text and a line feed. `noJson` is told why a text is no JSON.
-std::string ReadPhantom(const std::string& dataText, bool json, Oxel::Notes::ParseFailure& noJson);
-
-// Prints the map read from `dataText`, entry by entry as the reader stores
-// it, so that no map of any size is held whole: in the printed form, or with
-// `json` as the writer's data text and a line feed. Returns why the text is
-// no JSON (the map then has no entries).
+// Print what the reader makes of `dataText` (up to its first NUL byte, as a
+// host string holds it): true or false, or the map in the printed form, entry
+// by entry as the reader stores it, so that no map is held whole; with `json`
+// the writer's data text. Return why the text is no JSON, where it is not.
+Oxel::Notes::ParseFailure ReadPhantom(const std::string& dataText, bool json, std::ostream& out);
 Oxel::Notes::ParseFailure ReadFaceDelta(const std::string& dataText, bool json, std::ostream& out);
 
 // Each with a line feed at the end.
