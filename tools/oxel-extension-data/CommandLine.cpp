@@ -72,11 +72,8 @@ Command ParseCommandLine(const Words& args) {
     for (const std::string& unknown : app.remaining()) throw UsageError("unknown option '" + unknown + "'");
     for (const std::string& count : counts) command.maxPlaces = PlaceCount(count);
     if (optionsEnd != args.end()) words.insert(words.end(), optionsEnd + 1, args.end());
-    if (help) return command;
-    if (version) {
-        command.subcommand = Subcommand::kVersion;
-        return command;
-    }
+    if (version && !help) command.subcommand = Subcommand::kVersion;
+    if (help || version) return command;
     if (words.empty()) throw UsageError("no command given");
     const std::string& name = words[0];
     if (command.json && name != "read") throw UsageError("--json goes with read only");
@@ -146,19 +143,18 @@ Options, before or after the command (-- ends them):
                     ("<count>: <kind>"), then the summary line.
   --max-places N    With check: print the first N places only (0: none);
                     the summary line still counts them all.
-  --version         Print the tool's version, the version of the library
-                    code compiled into it (an installed library may be
-                    another), and nlohmann json's.
+  --version         Print the versions of the tool, of the library code
+                    built into it (an installed one may be another), and of
+                    nlohmann json.
   --help, -h        Print this help.
 
 FILE is read whole; without FILE, or with -, standard input is read (once
 only). With several FILEs, each one's output is headed by its name. A FILE
-holds one data text; a line end at its very end, as write prints one, is not
-part of it. A data text ends at its first NUL byte, as a host string does.
-A data text that a reader cannot make sense of is no error: read prints what
-the reader kept, false or the entries read before the fault, and check says
-why. A text that is no JSON at all reads as false or as a map without
-entries, as in the library, and read also says so on standard error.
+holds one data text (a line end at its very end, as write prints one, is no
+part of it), which ends at its first NUL byte, as a host string does. A text
+that a reader cannot make sense of is no error: read prints what the reader
+kept, and check says why. A text that is no JSON at all reads as false or
+as an empty map, as in the library; read then also says so on standard error.
 
 Lines of check: "<JSON Pointer>: <what stands there>: <what the reader
 does>", in the order the reader meets the places, a place before what lies
@@ -166,8 +162,8 @@ inside it (but check phantom's (root) lines, which tell what reading every
 member came to, come last); (root) is the whole text. A line that starts
 with "* " is a place where the library's reader consults the host's
 assertion switch (and ignores its answer); no other line is. Byte positions
-count from 1, as the JSON library's "column" does. Bytes of the input that
-are not valid UTF-8 are shown as \xHH.
+count from 1, as in the JSON library's "column"; bytes that are not valid
+UTF-8 are shown as \xHH.
 
 Printed form of a face delta: one line per entry, in the map's order,
   "<face data identifier>" [<id> <id> ...] [<id> ...] ...

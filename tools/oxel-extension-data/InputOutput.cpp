@@ -65,11 +65,10 @@ std::string ReadInputText(const std::string& path, std::istream& standardInput) 
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
-        const int error = errno;
-        // Some systems refuse to open a folder at all; say what it is.
+        const int error = errno != 0 ? errno : EIO;
         std::error_code ignored;
-        if (std::filesystem::is_directory(path, ignored)) CannotRead(Quoted(path), EISDIR);
-        CannotRead(Quoted(path), error != 0 ? error : EIO);
+        // Some systems refuse to open a folder at all; say what it is.
+        CannotRead(Quoted(path), std::filesystem::is_directory(path, ignored) ? EISDIR : error);
     }
     // Read in place: a file's size, where it has one, and a byte to see its
     // end is all the text takes; a file of no known size grows as it comes.

@@ -11,8 +11,7 @@
 
 namespace oxel_tool {
 
-// An input that cannot be read; what() names it and gives the system's
-// reason.
+// An input that cannot be read; what() names it and the system's reason.
 class InputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -43,10 +43,9 @@ int ReadOrCheck(const Command& command, const std::string& input, const std::str
     const bool phantom = command.kind == RecordKind::kPhantom;
     if (command.subcommand == Subcommand::kCheck) {
         CheckOutput output(out, command.maxPlaces, command.summary);
-        const CheckLines lines = [&output](const CheckLine& line) { output.Line(line); };
         const auto check = output.ByKind() ? (phantom ? CheckPhantomTextByKind : CheckFaceDeltaTextByKind)
                                            : (phantom ? CheckPhantomText : CheckFaceDeltaText);
-        const CheckOutcome outcome = check(text, lines);
+        const CheckOutcome outcome = check(text, [&output](const CheckLine& line) { output.Line(line); });
         output.End(outcome.summary);
         return outcome.status;
     }
@@ -65,9 +64,8 @@ int ReadOrCheck(const Command& command, const std::string& input, const std::str
 
 int RunOnInputs(const Command& command, std::istream& in, std::ostream& out, std::ostream& err) {
     int status = 0;
-    const bool headed = command.inputs.size() > 1;
     for (const std::string& input : command.inputs) {
-        if (headed) out << InputName(input) << ":\n";
+        if (command.inputs.size() > 1) out << InputName(input) << ":\n";
         // Each message names the input; the next input is read whatever
         // happened to this one.
         try {

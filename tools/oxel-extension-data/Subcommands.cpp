@@ -119,21 +119,18 @@ Oxel::Notes::ParseFailure ReadPhantom(const std::string& dataText, bool json, st
 }
 
 std::string WritePhantom(bool bPhantom) {
-    PhantomObjectExtensionData2 phantom(bPhantom);
-    return DataTextLine(phantom.AsExtensionDataContent());
+    return DataTextLine(PhantomObjectExtensionData2(bPhantom).AsExtensionDataContent());
 }
 
 std::string WriteFaceDelta(const std::string& printedForm) {
     std::vector<std::size_t> lines;
     FaceDeltaDataIdToPersistentIdMapExtensionData faceDelta(ParseFaceDelta(printedForm, &lines));
-    Oxel::ExtensionDataContent record;
     try {
-        record = faceDelta.AsExtensionDataContent();
+        return DataTextLine(faceDelta.AsExtensionDataContent());
     } catch (const nlohmann::json::exception& error) {
         throw PrintedFormError(LineOfUnwritableIdentifier(faceDelta.FaceDataIdToPersistentIdMap(), lines),
                                std::string("the library's writer refused the map: ") + error.what());
     }
-    return DataTextLine(record);
 }
 
 std::string TypeIds() {
