@@ -44,13 +44,12 @@ void RefuseLooseOptions(Words::const_iterator arg, Words::const_iterator end) {
     }
 }
 
-}  // namespace
-
-Command ParseCommandLine(const Words& args) {
-    // Options stand anywhere before "--"; the other words keep their order.
+// Reads the options into `command` and returns the other words, in order;
+// none for --help or --version, which take no command.
+std::optional<Words> SplitOptions(const Words& args, Command& command) {
+    // Options stand anywhere before "--".
     const auto optionsEnd = std::find(args.begin(), args.end(), "--");
     RefuseLooseOptions(args.begin(), optionsEnd);
-    Command command;
     bool help = false;
     bool version = false;
     Words counts;
@@ -73,7 +72,34 @@ Command ParseCommandLine(const Words& args) {
     for (const std::string& count : counts) command.maxPlaces = PlaceCount(count);
     if (optionsEnd != args.end()) words.insert(words.end(), optionsEnd + 1, args.end());
     if (version && !help) command.subcommand = Subcommand::kVersion;
-    if (help || version) return command;
+    if (help || version) return std::nullopt;
+    return words;
+}
+
+RecordKind KindOf(const Words& words) {
+    const std::string kind = words.size() > 1 ? words[1] : "";
+    if (kind == "phantom" || kind == "face-delta")
+        return kind == "phantom" ? RecordKind::kPhantom : RecordKind::kFaceDelta;
+    if (kind.empty()) throw UsageError(words[0] + ": expected phantom or face-delta");
+    throw UsageError(words[0] + ": unknown kind '" + kind + "' (expected phantom or face-delta)");
+}
+
+bool PhantomFlag(const Words& words) {
+    const std::string flag = words.size() > 2 ? words[2] : "";
+    if (flag != "true" && flag != "false") {
+        throw UsageError("write phantom: expected true or false" + (flag.empty() ? "" : ", not '" + flag + "'"));
+    }
+    ExpectNoMoreThan(words, 3, "write phantom");
+    return flag == "true";
+}
+
+}  // namespace
+
+Command ParseCommandLine(const Words& args) {
+    Command command;
+    const std::optional<Words> given = SplitOptions(args, command);
+    if (!given) return command;
+    const Words& words = *given;
     if (words.empty()) throw UsageError("no command given");
     const std::string& name = words[0];
     if (command.json && name != "read") throw UsageError("--json goes with read only");
@@ -85,20 +111,10 @@ Command ParseCommandLine(const Words& args) {
         return command;
     }
     if (name != "read" && name != "check" && name != "write") throw UsageError("unknown command '" + name + "'");
-    const std::string kind = words.size() > 1 ? words[1] : "";
-    if (kind.empty()) throw UsageError(name + ": expected phantom or face-delta");
-    if (kind != "phantom" && kind != "face-delta") {
-        throw UsageError(name + ": unknown kind '" + kind + "' (expected phantom or face-delta)");
-    }
-    command.kind = kind == "phantom" ? RecordKind::kPhantom : RecordKind::kFaceDelta;
+    command.kind = KindOf(words);
     command.subcommand = name == "read" ? Subcommand::kRead : name == "check" ? Subcommand::kCheck : Subcommand::kWrite;
     if (name == "write" && command.kind == RecordKind::kPhantom) {
-        const std::string flag = words.size() > 2 ? words[2] : "";
-        if (flag != "true" && flag != "false") {
-            throw UsageError("write phantom: expected true or false" + (flag.empty() ? "" : ", not '" + flag + "'"));
-        }
-        ExpectNoMoreThan(words, 3, "write phantom");
-        command.bPhantom = flag == "true";
+        command.bPhantom = PhantomFlag(words);
         return command;
     }
     if (name == "write") ExpectNoMoreThan(words, 3, "write face-delta");
@@ -124,10 +140,9 @@ Commands:
   read face-delta [FILE...]   Print the face delta map read from each data
                               text, in the printed form below.
   check phantom|face-delta [FILE...]
-                              Print, one a line, every place where each data
-                              text departs from the writer's own form, as a
-                              JSON Pointer, with what the reader did there;
-                              then a summary line.
+                              Print each place where a data text departs from
+                              the writer's form (a JSON Pointer and what the
+                              reader did there), then a summary line.
   write phantom true|false    Print the data text of a phantom flag record.
   write face-delta [FILE]     Print the data text of the face delta map that
                               FILE holds in the printed form.

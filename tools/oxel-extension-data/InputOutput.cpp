@@ -86,7 +86,6 @@ std::string ReadInputText(const std::string& path, std::istream& standardInput) 
     }
 }
 
-// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): a byte is read only after fread stores it.
 StandardInputBuffer::StandardInputBuffer() {
 #ifdef _WIN32
     // The data text's bytes, not the console's line ends.
@@ -99,30 +98,20 @@ StandardInputBuffer::int_type StandardInputBuffer::underflow() {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
     errno = 0;
     const std::size_t read = std::fread(m_bytes, 1, sizeof m_bytes, stdin);
-    if (read == 0) {
-        if (std::ferror(stdin)) {
-            const int error = errno != 0 ? errno : EIO;
-            std::clearerr(stdin);
-            CannotRead("standard input", error);
-        }
-        return traits_type::eof();
+    if (read == 0 && std::ferror(stdin)) {
+        const int error = errno != 0 ? errno : EIO;
+        std::clearerr(stdin);
+        CannotRead("standard input", error);
     }
+    if (read == 0) return traits_type::eof();
     setg(m_bytes, m_bytes, m_bytes + read);
     return traits_type::to_int_type(*gptr());
 }
 
-void OutputBuffer::Failed() noexcept {
-    if (m_error == 0) m_error = errno != 0 ? errno : EIO;
-}
-
 OutputBuffer::int_type OutputBuffer::overflow(int_type byte) {
     if (traits_type::eq_int_type(byte, traits_type::eof())) return traits_type::not_eof(byte);
-    errno = 0;
-    if (std::fputc(traits_type::to_char_type(byte), m_file) == EOF) {
-        Failed();
-        return traits_type::eof();
-    }
-    return byte;
+    const char c = traits_type::to_char_type(byte);
+    return xsputn(&c, 1) == 1 ? byte : traits_type::eof();
 }
 
 std::streamsize OutputBuffer::xsputn(const char* bytes, std::streamsize count) {

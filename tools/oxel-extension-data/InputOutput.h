@@ -2,6 +2,7 @@
 // reason kept when either fails.
 #pragma once
 
+#include <cerrno>
 #include <cstdio>
 #include <istream>
 #include <ostream>
@@ -32,7 +33,7 @@ protected:
     int_type underflow() override;
 
 private:
-    char m_bytes[1 << 16];
+    char m_bytes[1 << 16] = {};
 };
 
 // Writes to `file` (which the C runtime buffers) and keeps the system's
@@ -50,7 +51,9 @@ protected:
     int sync() override;
 
 private:
-    void Failed() noexcept;
+    void Failed() noexcept {
+        if (m_error == 0) m_error = errno != 0 ? errno : EIO;
+    }
 
     std::FILE* m_file;
     int m_error = 0;

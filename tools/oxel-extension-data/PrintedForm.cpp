@@ -1,5 +1,4 @@
 #include "PrintedForm.h"
-#include "IdentifierEscaping.h"
 #include "ShownText.h"
 
 #include <oxel_api/PersistentIdSet.h>
@@ -59,9 +58,6 @@ Oxel::PersistentIdSet ParseSet(std::string_view line, std::size_t& pos, std::siz
 }
 
 }  // namespace
-
-PrintedFormError::PrintedFormError(std::size_t line, const std::string& problem)
-    : std::runtime_error("line " + std::to_string(line) + ": " + problem), m_line(line) {}
 
 void PrintEntry(std::ostream& out, const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets) {
     out << QuoteIdentifier(key.Value());

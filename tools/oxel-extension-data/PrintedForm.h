@@ -2,6 +2,11 @@
 // exactly what the library's reader made of a data text, that a person can
 // edit, and that parses back into the same map. The parser also takes any
 // run of spaces, tabs or carriage returns between tokens, and blank lines.
+//
+// Quoting a face data identifier escapes the quote, the backslash and every
+// control character, with \" \\ \n \r \t where there is one and \xHH
+// (upper-case digits) otherwise; \xHH is read in either case; every other
+// byte stands for itself.
 #pragma once
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
@@ -20,13 +25,19 @@ namespace oxel_tool {
 // A printed form that cannot be parsed: what() is "line <n>: <problem>".
 class PrintedFormError : public std::runtime_error {
 public:
-    PrintedFormError(std::size_t line, const std::string& problem);
+    PrintedFormError(std::size_t line, const std::string& problem)
+        : std::runtime_error("line " + std::to_string(line) + ": " + problem), m_line(line) {}
 
     std::size_t Line() const noexcept { return m_line; }
 
 private:
     std::size_t m_line;
 };
+
+std::string QuoteIdentifier(std::string_view identifier);
+// Reads the quoted identifier at `line[pos]`, leaving `pos` past its closing
+// quote; throws PrintedFormError. NUL, too, can come out.
+std::string UnquoteIdentifier(std::string_view line, std::size_t& pos, std::size_t lineNumber);
 
 std::string FormatFaceDelta(const Oxel::EditableDataIdToPersistentIdMap& map);
 void PrintEntry(std::ostream& out, const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets);

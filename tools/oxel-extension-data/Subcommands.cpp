@@ -45,9 +45,8 @@ std::string TypeIdLine(const char* typeId, const char* how, const char* name) {
     return std::string(typeId) + ' ' + how + ' ' + name + '\n';
 }
 
-// The line of the first identifier that the writer cannot write: the one
-// whose error it reports, since it writes the entries in the map's order.
-// Each identifier is tried alone, by the writer itself.
+// The line of the identifier whose error the writer reports: the first, in
+// the map's order, that the writer itself refuses when it is alone.
 std::size_t LineOfUnwritableIdentifier(const Oxel::EditableDataIdToPersistentIdMap& map,
                                        const std::vector<std::size_t>& lines) {
     for (std::size_t i = 0; i < map.Size() && i < lines.size(); ++i) {
@@ -109,7 +108,7 @@ Oxel::Notes::ParseFailure ReadFaceDelta(const std::string& dataText, bool json, 
 
 Oxel::Notes::ParseFailure ReadPhantom(const std::string& dataText, bool json, std::ostream& out) {
     const char* const begin = dataText.c_str();
-    const Oxel::Notes::ParseFailure noJson =
+    Oxel::Notes::ParseFailure noJson =
         Oxel::Notes::ReadPhantomWithNotes(begin, begin + std::char_traits<char>::length(begin),
                                           [](const Oxel::Notes::PhantomNote& /*note*/) {})
             .parseFailure;
