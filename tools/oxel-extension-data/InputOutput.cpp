@@ -110,8 +110,12 @@ StandardInputBuffer::int_type StandardInputBuffer::underflow() {
 
 OutputBuffer::int_type OutputBuffer::overflow(int_type byte) {
     if (traits_type::eq_int_type(byte, traits_type::eof())) return traits_type::not_eof(byte);
-    const char c = traits_type::to_char_type(byte);
-    return xsputn(&c, 1) == 1 ? byte : traits_type::eof();
+    errno = 0;
+    if (std::fputc(traits_type::to_char_type(byte), m_file) == EOF) {
+        Failed();
+        return traits_type::eof();
+    }
+    return byte;
 }
 
 std::streamsize OutputBuffer::xsputn(const char* bytes, std::streamsize count) {
