@@ -86,6 +86,7 @@ std::string ReadInputText(const std::string& path, std::istream& standardInput) 
     }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): a byte is read only after fread stores it.
 StandardInputBuffer::StandardInputBuffer() {
 #ifdef _WIN32
     // The data text's bytes, not the console's line ends.

@@ -33,7 +33,7 @@ protected:
     int_type underflow() override;
 
 private:
-    char m_bytes[1 << 16] = {};
+    char m_bytes[1 << 16];
 };
 
 // Writes to `file` (which the C runtime buffers) and keeps the system's
