@@ -2,7 +2,6 @@
 // is exactly the map the reader made: every identifier quotes and unquotes
 // to itself, every map prints and parses back to itself, and any other text
 // is refused with the line at fault.
-#include "IdentifierEscaping.h"
 #include "PrintedForm.h"
 
 #include <oxel_test/HostValues.h>

@@ -1,7 +1,7 @@
 // oxel-extension-data's commands, options and errors, each row run through
 // the tool's entry function: what it prints on standard output and
 // standard error, and its exit status.
-#include "OutputText.h"
+#include "InputOutput.h"
 #include "ToolRun.h"
 #include "version/LibraryVersionText.h"
 

@@ -1,6 +1,6 @@
 #include "DepartureWording.h"
 
-#include "IdentifierEscaping.h"
+#include "PrintedForm.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,4 @@
-// The printed form (PrintedForm.h) and its quoting (IdentifierEscaping.h).
 #include "PrintedForm.h"
-#include "IdentifierEscaping.h"
 #include "ShownText.h"
 
 #include <oxel_api/PersistentIdSet.h>
@@ -49,24 +47,17 @@ int ParsePersistentId(std::string_view token, std::size_t lineNumber) {
 // Reads the set that opens at `line[pos]` == '[' and leaves `pos` past its ']'.
 Oxel::PersistentIdSet ParseSet(std::string_view line, std::size_t& pos, std::size_t lineNumber) {
     Oxel::PersistentIdSet set;
-    ++pos;
-    for (;;) {
-        SkipBlanks(line, pos);
+    for (SkipBlanks(line, ++pos); pos == line.size() || line[pos] != ']'; SkipBlanks(line, pos)) {
         if (pos == line.size()) throw PrintedFormError(lineNumber, "a set is not closed by ']'");
-        if (line[pos] == ']') {
-            ++pos;
-            return set;
-        }
         const std::size_t start = pos;
         while (pos < line.size() && !IsBlank(line[pos]) && line[pos] != ']') ++pos;
         set.Add(ParsePersistentId(line.substr(start, pos - start), lineNumber));
     }
+    ++pos;
+    return set;
 }
 
 }  // namespace
-
-PrintedFormError::PrintedFormError(std::size_t line, const std::string& problem)
-    : std::runtime_error("line " + std::to_string(line) + ": " + problem), m_line(line) {}
 
 void PrintEntry(std::ostream& out, const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets) {
     out << QuoteIdentifier(key.Value());
@@ -86,10 +77,7 @@ void PrintEntry(std::ostream& out, const Oxel::UTF8String& key, const Oxel::Pers
 
 std::string FormatFaceDelta(const Oxel::EditableDataIdToPersistentIdMap& map) {
     std::ostringstream text;
-    for (std::size_t i = 0; i < map.Size(); ++i) {
-        const Oxel::UTF8String key = map.KeyAt(i);
-        PrintEntry(text, key, map.Get(key));
-    }
+    for (std::size_t i = 0; i < map.Size(); ++i) PrintEntry(text, map.KeyAt(i), map.Get(map.KeyAt(i)));
     return text.str();
 }
 
@@ -101,8 +89,7 @@ std::string QuoteIdentifier(std::string_view identifier) {
         const auto byte = static_cast<unsigned char>(c);
         const std::size_t k = byte >= 0x20 && c != '"' && c != '\\' ? std::string_view::npos : kShortEscaped.find(c);
         if (k != std::string_view::npos) {
-            quoted += '\\';
-            quoted += kShortEscapes[k];
+            quoted.append({'\\', kShortEscapes[k]});
         } else if (byte < 0x20 || byte == 0x7F) {
             quoted += "\\x" + HexDigits(byte);
         } else {

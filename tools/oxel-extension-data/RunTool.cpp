@@ -3,13 +3,11 @@
 #include "CheckOutput.h"
 #include "CheckReport.h"
 #include "CommandLine.h"
-#include "FaceDeltaRead.h"
-#include "InputText.h"
-#include "OutputText.h"
-#include "PrintedForm.h"
+#include "InputOutput.h"
 #include "ShownText.h"
 #include "Subcommands.h"
 
+#include <algorithm>
 #include <exception>
 #include <new>
 
@@ -23,19 +21,19 @@ std::string InputName(const std::string& input) { return input == "-" ? "standar
 
 // 1 is worse than 3, and 3 worse than 0.
 int Worst(int a, int b) {
-    if (a == kCannotReadOrWrite || b == kCannotReadOrWrite) return kCannotReadOrWrite;
-    return a > b ? a : b;
+    return a == kCannotReadOrWrite || b == kCannotReadOrWrite ? kCannotReadOrWrite : std::max(a, b);
 }
 
 // A file holds one data text and, as the tool itself prints it, perhaps a
-// line end: that line end is not part of the data text. Cut in place, so
-// that a large text is held once.
+// line end that is no part of it. Cut in place, so a large text is held once.
 void CutToDataText(std::string& contents) {
-    if (contents.size() >= 2 && contents.compare(contents.size() - 2, 2, "\r\n") == 0) {
-        contents.resize(contents.size() - 2);
-    } else if (!contents.empty() && contents.back() == '\n') {
-        contents.pop_back();
-    }
+    if (contents.empty() || contents.back() != '\n') return;
+    contents.pop_back();
+    if (!contents.empty() && contents.back() == '\r') contents.pop_back();
+}
+
+std::ostream& Say(std::ostream& err, const std::string& input) {
+    return err << kProgram << ": " << InputName(input) << ": ";
 }
 
 // What read or check prints for one input's data text; 0 or 3. Check
@@ -45,37 +43,29 @@ int ReadOrCheck(const Command& command, const std::string& input, const std::str
     const bool phantom = command.kind == RecordKind::kPhantom;
     if (command.subcommand == Subcommand::kCheck) {
         CheckOutput output(out, command.maxPlaces, command.summary);
-        const CheckLines lines = [&output](const CheckLine& line) { output.Line(line); };
         const auto check = output.ByKind() ? (phantom ? CheckPhantomTextByKind : CheckFaceDeltaTextByKind)
                                            : (phantom ? CheckPhantomText : CheckFaceDeltaText);
-        const CheckOutcome outcome = check(text, lines);
+        const CheckOutcome outcome = check(text, [&output](const CheckLine& line) { output.Line(line); });
         output.End(outcome.summary);
         return outcome.status;
     }
     const std::size_t nul = text.find('\0');
     if (nul != std::string::npos) {
-        err << kProgram << ": " << InputName(input) << ": byte " << nul + 1
-            << ": the text ends at a NUL byte: the rest is not read\n";
+        Say(err, input) << "byte " << nul + 1 << ": the text ends at a NUL byte: the rest is not read\n";
     }
-    Oxel::Notes::ParseFailure noJson;
-    if (phantom) {
-        out << ReadPhantom(text, command.json, noJson);
-    } else {
-        noJson = ReadFaceDelta(text, command.json, out);
-    }
+    const Oxel::Notes::ParseFailure noJson = (phantom ? ReadPhantom : ReadFaceDelta)(text, command.json, out);
     // Told apart from a text that holds no entries, or false, on purpose.
     if (noJson.Failed()) {
-        err << kProgram << ": " << InputName(input) << ": text is no JSON: " << ShownText(noJson.message) << " (byte "
-            << noJson.byte << "): " << (phantom ? "the flag reads false" : "nothing is read") << '\n';
+        Say(err, input) << "text is no JSON: " << ShownText(noJson.message) << " (byte " << noJson.byte
+                        << "): " << (phantom ? "the flag reads false" : "nothing is read") << '\n';
     }
     return 0;
 }
 
 int RunOnInputs(const Command& command, std::istream& in, std::ostream& out, std::ostream& err) {
     int status = 0;
-    const bool headed = command.inputs.size() > 1;
     for (const std::string& input : command.inputs) {
-        if (headed) out << InputName(input) << ":\n";
+        if (command.inputs.size() > 1) out << InputName(input) << ":\n";
         // Each message names the input; the next input is read whatever
         // happened to this one.
         try {
@@ -86,53 +76,14 @@ int RunOnInputs(const Command& command, std::istream& in, std::ostream& out, std
                 CutToDataText(text);
                 status = Worst(status, ReadOrCheck(command, input, text, out, err));
             }
-        } catch (const PrintedFormError& error) {
-            err << kProgram << ": " << InputName(input) << ": " << ShownText(error.what()) << '\n';
-            status = kCannotReadOrWrite;
         } catch (const InputError& error) {
             err << kProgram << ": " << ShownText(error.what()) << '\n';
             status = kCannotReadOrWrite;
-        } catch (const std::bad_alloc&) {
-            err << kProgram << ": " << InputName(input) << ": out of memory\n";
-            status = kCannotReadOrWrite;
         } catch (const std::exception& error) {
-            err << kProgram << ": " << InputName(input) << ": " << ShownText(error.what()) << '\n';
+            const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+            Say(err, input) << (outOfMemory ? std::string("out of memory") : ShownText(error.what())) << '\n';
             status = kCannotReadOrWrite;
         }
-    }
-    return status;
-}
-
-int Run(const Command& command, std::istream& in, std::ostream& out, std::ostream& err) {
-    switch (command.subcommand) {
-        case Subcommand::kHelp: out << UsageText(); return 0;
-        case Subcommand::kVersion: out << Versions(); return 0;
-        case Subcommand::kTypeIds: out << TypeIds(); return 0;
-        case Subcommand::kWrite:
-            if (command.kind == RecordKind::kPhantom) {
-                out << WritePhantom(command.bPhantom);
-                return 0;
-            }
-            return RunOnInputs(command, in, out, err);
-        case Subcommand::kRead:
-        case Subcommand::kCheck: return RunOnInputs(command, in, out, err);
-    }
-    return 0;
-}
-
-int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    Command command;
-    try {
-        command = ParseCommandLine(args);
-    } catch (const UsageError& error) {
-        err << kProgram << ": " << ShownText(error.what()) << "\nRun '" << kProgram << " --help' for usage.\n";
-        return 2;
-    }
-    const int status = Run(command, in, out, err);
-    out.flush();
-    if (!out) {
-        err << kProgram << ": cannot write the output: " << WriteFailureReason(out) << '\n';
-        return kCannotReadOrWrite;
     }
     return status;
 }
@@ -140,11 +91,26 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
 }  // namespace
 
 int RunTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    // What no input's own handling caught: memory that ran out outside
-    // any input's reading, or while a message was made. The messages here
-    // are made without allocating.
+    // What no input's own handling caught: memory that ran out outside any
+    // input's reading, or while a message was made.
     try {
-        return RunCommandLine(args, in, out, err);
+        Command command;
+        try {
+            command = ParseCommandLine(args);
+        } catch (const UsageError& error) {
+            err << kProgram << ": " << ShownText(error.what()) << "\nRun '" << kProgram << " --help' for usage.\n";
+            return 2;
+        }
+        if (command.subcommand == Subcommand::kHelp) out << UsageText();
+        if (command.subcommand == Subcommand::kVersion) out << Versions();
+        if (command.subcommand == Subcommand::kTypeIds) out << TypeIds();
+        if (command.subcommand == Subcommand::kWrite && command.kind == RecordKind::kPhantom) {
+            out << WritePhantom(command.bPhantom);
+        }
+        // Only read, check and write face-delta have inputs.
+        const int status = command.inputs.empty() ? 0 : RunOnInputs(command, in, out, err);
+        if (out.flush()) return status;
+        err << kProgram << ": cannot write the output: " << WriteFailureReason(out) << '\n';
     } catch (const std::bad_alloc&) {
         err << kProgram << ": out of memory\n";
     } catch (const std::exception& error) {

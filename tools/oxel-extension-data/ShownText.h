@@ -12,7 +12,6 @@ namespace oxel_tool {
 // \xHH (upper-case hexadecimal digits); valid UTF-8 stands for itself.
 std::string ShownText(std::string_view text);
 
-// The two upper-case hexadecimal digits of `byte`.
 std::string HexDigits(unsigned char byte);
 
 }  // namespace oxel_tool

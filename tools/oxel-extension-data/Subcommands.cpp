@@ -1,8 +1,11 @@
 #include "Subcommands.h"
 
 #include "PrintedForm.h"
+#include "StreamedMap.h"
+#include "WrittenEntry.h"
 
 #include "notes/ReadWithNotes.h"
+#include "payload/CompactForm.h"
 #include "version/LibraryVersionText.h"
 
 #include <oxel/FaceSegmentBoundaryExtensionDataTypeIdDefinition.h>
@@ -20,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <set>
 #include <vector>
 
 namespace oxel_tool {
@@ -41,9 +45,8 @@ std::string TypeIdLine(const char* typeId, const char* how, const char* name) {
     return std::string(typeId) + ' ' + how + ' ' + name + '\n';
 }
 
-// The line of the first identifier that the writer cannot write: the one
-// whose error it reports, since it writes the entries in the map's order.
-// Each identifier is tried alone, by the writer itself.
+// The line of the identifier whose error the writer reports: the first, in
+// the map's order, that the writer itself refuses when it is alone.
 std::size_t LineOfUnwritableIdentifier(const Oxel::EditableDataIdToPersistentIdMap& map,
                                        const std::vector<std::size_t>& lines) {
     for (std::size_t i = 0; i < map.Size() && i < lines.size(); ++i) {
@@ -60,35 +63,73 @@ std::size_t LineOfUnwritableIdentifier(const Oxel::EditableDataIdToPersistentIdM
 
 }  // namespace
 
-std::string ReadPhantom(const std::string& dataText, bool json, Oxel::Notes::ParseFailure& noJson) {
+// The host map keeps a key that is given again at its first place, with the
+// sets it was given last. The reader stores entries as it goes, before the
+// notes can have named every such key, so the text is read twice: first for
+// those keys and their last sets alone, then printed, each of them at its
+// first place.
+Oxel::Notes::ParseFailure ReadFaceDelta(const std::string& dataText, bool json, std::ostream& out) {
+    namespace Payload = Oxel::Payload;
     const char* const begin = dataText.c_str();
-    noJson = Oxel::Notes::ReadPhantomWithNotes(begin, begin + std::char_traits<char>::length(begin),
-                                               [](const Oxel::Notes::PhantomNote& /*note*/) {})
-                 .parseFailure;
-    const PhantomObjectExtensionData2 read(RecordHolding(dataText));
-    if (json) {
-        PhantomObjectExtensionData2 written(read.IsPhantom());
-        return DataTextLine(written.AsExtensionDataContent());
+    const char* const end = begin + std::char_traits<char>::length(begin);
+    std::size_t entries = 0;
+    const auto print = [&](const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets) {
+        if (!json) return PrintEntry(out, key, sets);
+        out << (entries++ == 0 ? Payload::kMapOpen : Payload::kSeparator);
+        PutWrittenEntry(key, sets, [&out](std::string_view piece) {
+            out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        });
+    };
+    std::set<std::string> givenAgain;
+    Oxel::EditableDataIdToPersistentIdMap lastSets;
+    // An entry whose key is given again is stored after the note that names it.
+    StreamedMap firstReading([&](const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets) {
+        if (givenAgain.count(key.Value()) != 0) lastSets.Set(key, sets);
+    });
+    const Oxel::Notes::FaceDeltaNotedRead read = Oxel::Notes::ReadFaceDeltaWithNotes(
+        begin, end, firstReading, [&givenAgain](const Oxel::Notes::FaceDeltaNote& note) {
+            if (note.kind == Oxel::Notes::FaceDeltaFinding::kKeyGivenAgain) givenAgain.insert(note.text);
+        });
+    if (!read.parseFailure.Failed()) {
+        std::set<std::string> printed;
+        StreamedMap secondReading([&](const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets) {
+            if (givenAgain.count(key.Value()) == 0) {
+                print(key, sets);
+            } else if (printed.insert(key.Value()).second) {
+                print(key, lastSets.Get(key));
+            }
+        });
+        Oxel::Notes::ReadFaceDeltaWithNotes(begin, end, secondReading,
+                                            [](const Oxel::Notes::FaceDeltaNote& /*note*/) {});
     }
-    return read.IsPhantom() ? "true\n" : "false\n";
+    if (json) out << (entries == 0 ? Payload::kEmptyMapText : std::string_view(&Payload::kMapClose, 1)) << '\n';
+    return read.parseFailure;
+}
+
+Oxel::Notes::ParseFailure ReadPhantom(const std::string& dataText, bool json, std::ostream& out) {
+    const char* const begin = dataText.c_str();
+    Oxel::Notes::ParseFailure noJson =
+        Oxel::Notes::ReadPhantomWithNotes(begin, begin + std::char_traits<char>::length(begin),
+                                          [](const Oxel::Notes::PhantomNote& /*note*/) {})
+            .parseFailure;
+    const bool phantom = PhantomObjectExtensionData2(RecordHolding(dataText)).IsPhantom();
+    out << (json ? WritePhantom(phantom) : phantom ? "true\n" : "false\n");
+    return noJson;
 }
 
 std::string WritePhantom(bool bPhantom) {
-    PhantomObjectExtensionData2 phantom(bPhantom);
-    return DataTextLine(phantom.AsExtensionDataContent());
+    return DataTextLine(PhantomObjectExtensionData2(bPhantom).AsExtensionDataContent());
 }
 
 std::string WriteFaceDelta(const std::string& printedForm) {
     std::vector<std::size_t> lines;
     FaceDeltaDataIdToPersistentIdMapExtensionData faceDelta(ParseFaceDelta(printedForm, &lines));
-    Oxel::ExtensionDataContent record;
     try {
-        record = faceDelta.AsExtensionDataContent();
+        return DataTextLine(faceDelta.AsExtensionDataContent());
     } catch (const nlohmann::json::exception& error) {
         throw PrintedFormError(LineOfUnwritableIdentifier(faceDelta.FaceDataIdToPersistentIdMap(), lines),
                                std::string("the library's writer refused the map: ") + error.what());
     }
-    return DataTextLine(record);
 }
 
 std::string TypeIds() {

@@ -1,6 +1,6 @@
-// One entry of a face delta map as the library's writer writes it, handed
-// on in pieces, so that the tool can write or compare a map of any size
-// entry by entry, and an entry of any size without a copy of it.
+// One entry of a face delta map as the library's writer writes it, in
+// pieces, so that a map of any size is written or compared entry by entry,
+// and an entry of any size without a copy of it.
 #pragma once
 
 #include "payload/CompactForm.h"
@@ -16,12 +16,10 @@
 
 namespace oxel_tool {
 
-// Tells `put` the writer's text of a map holding this one entry, without
-// the root array's brackets, `{"<key>":[[<id>,...],...]}`, piece by piece
-// (std::string_view), in the writer's tokens and with its escaping of the
-// key, which throws for a key that is not valid UTF-8. A map's data text is
-// its entries joined by Payload::kSeparator in the root array, or
-// Payload::kEmptyMapText for none.
+// Tells `put` (std::string_view pieces) `{"<key>":[[<id>,...],...]}` with the
+// writer's escaping of the key, which throws for a key that is not UTF-8.
+// A map's data text is its entries joined by Payload::kSeparator in the root
+// array, or Payload::kEmptyMapText for none.
 template <class Put>
 void PutWrittenEntry(const Oxel::UTF8String& key, const Oxel::PersistentIdSetSet& sets, Put&& put) {
     namespace Payload = Oxel::Payload;

@@ -1,6 +1,5 @@
 // oxel-extension-data: see CommandLine.cpp's usage text, or run it with --help.
-#include "InputText.h"
-#include "OutputText.h"
+#include "InputOutput.h"
 #include "RunTool.h"
 
 #include <cstdio>
@@ -9,12 +8,11 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    // Read so that an input that cannot be read is told from an empty one.
+    // So that an input that cannot be read is told from an empty one, and
+    // an output that cannot be written says why.
     oxel_tool::StandardInputBuffer standardInputBuffer;
     std::istream standardInput(&standardInputBuffer);
-    // Written so that an output that cannot be written says why.
     oxel_tool::OutputBuffer standardOutputBuffer(stdout);
     std::ostream standardOutput(&standardOutputBuffer);
-    return oxel_tool::RunTool(args, standardInput, standardOutput, std::cerr);
+    return oxel_tool::RunTool({argv + 1, argv + argc}, standardInput, standardOutput, std::cerr);
 }

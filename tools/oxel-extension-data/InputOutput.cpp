@@ -1,4 +1,4 @@
-#include "InputText.h"
+#include "InputOutput.h"
 
 #include <cerrno>
 #include <cstring>
@@ -65,11 +65,10 @@ std::string ReadInputText(const std::string& path, std::istream& standardInput) 
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
-        const int error = errno;
-        // Some systems refuse to open a folder at all; say what it is.
+        const int error = errno != 0 ? errno : EIO;
         std::error_code ignored;
-        if (std::filesystem::is_directory(path, ignored)) CannotRead(Quoted(path), EISDIR);
-        CannotRead(Quoted(path), error != 0 ? error : EIO);
+        // Some systems refuse to open a folder at all; say what it is.
+        CannotRead(Quoted(path), std::filesystem::is_directory(path, ignored) ? EISDIR : error);
     }
     // Read in place: a file's size, where it has one, and a byte to see its
     // end is all the text takes; a file of no known size grows as it comes.
@@ -100,16 +99,44 @@ StandardInputBuffer::int_type StandardInputBuffer::underflow() {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
     errno = 0;
     const std::size_t read = std::fread(m_bytes, 1, sizeof m_bytes, stdin);
-    if (read == 0) {
-        if (std::ferror(stdin)) {
-            const int error = errno != 0 ? errno : EIO;
-            std::clearerr(stdin);
-            CannotRead("standard input", error);
-        }
-        return traits_type::eof();
+    if (read == 0 && std::ferror(stdin)) {
+        const int error = errno != 0 ? errno : EIO;
+        std::clearerr(stdin);
+        CannotRead("standard input", error);
     }
+    if (read == 0) return traits_type::eof();
     setg(m_bytes, m_bytes, m_bytes + read);
     return traits_type::to_int_type(*gptr());
+}
+
+OutputBuffer::int_type OutputBuffer::overflow(int_type byte) {
+    if (traits_type::eq_int_type(byte, traits_type::eof())) return traits_type::not_eof(byte);
+    errno = 0;
+    if (std::fputc(traits_type::to_char_type(byte), m_file) == EOF) {
+        Failed();
+        return traits_type::eof();
+    }
+    return byte;
+}
+
+std::streamsize OutputBuffer::xsputn(const char* bytes, std::streamsize count) {
+    errno = 0;
+    const std::size_t written = std::fwrite(bytes, 1, static_cast<std::size_t>(count), m_file);
+    if (written != static_cast<std::size_t>(count)) Failed();
+    return static_cast<std::streamsize>(written);
+}
+
+int OutputBuffer::sync() {
+    errno = 0;
+    if (std::fflush(m_file) == 0) return 0;
+    Failed();
+    return -1;
+}
+
+std::string WriteFailureReason(const std::ostream& out) {
+    const auto* buffer = dynamic_cast<const OutputBuffer*>(out.rdbuf());
+    const int error = buffer != nullptr && buffer->Error() != 0 ? buffer->Error() : EIO;
+    return Reason(error);
 }
 
 }  // namespace oxel_tool
