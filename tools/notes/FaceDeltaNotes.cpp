@@ -1,4 +1,3 @@
-#include "notes/JsonPointer.h"
 #include "notes/KeyPlaces.h"
 #include "notes/ReadWithNotes.h"
 
@@ -20,9 +19,8 @@ constexpr std::size_t kElement = DepthOf(FaceDeltaLevel::kElement);
 // order already, each name once, in the order the walk opens them.
 class NameOrderPass : public Payload::IgnoringSaxHandler {
 public:
-    explicit NameOrderPass(ParseFailure& failure) noexcept : m_failure(failure) {}
-
-    std::vector<bool> inOrder;
+    NameOrderPass(ParseFailure& failure, std::vector<bool>& inOrder) noexcept
+        : m_failure(failure), m_inOrder(inOrder) {}
 
     // The walk opens no container inside one it skips.
     bool start_object(std::size_t /*elements*/) { return Open(true); }
@@ -30,7 +28,7 @@ public:
     bool key(nlohmann::json::string_t& name) {
         if (m_skipping != 0) return true;
         OpenObject& object = m_open.back();
-        if (object.named && !NameLess(object.last, name)) inOrder[object.index] = false;
+        if (object.named && !NameLess(object.last, name)) m_inOrder[object.index] = false;
         object.last = name;
         object.named = true;
         return true;
@@ -39,7 +37,7 @@ public:
     bool end_array() { return Close(); }
     template <class Exception>
     bool parse_error(std::size_t position, const std::string& /*token*/, const Exception& error) {
-        m_failure.Note(position, error);
+        m_failure = ParseFailure{error.what(), position};
         return false;
     }
 
@@ -55,8 +53,8 @@ private:
             ++m_skipping;
             return true;
         }
-        m_open.push_back(OpenObject{inOrder.size(), false, {}});
-        if (object) inOrder.push_back(true);
+        m_open.push_back(OpenObject{m_inOrder.size(), false, {}});
+        if (object) m_inOrder.push_back(true);
         return true;
     }
     bool Close() {
@@ -69,40 +67,9 @@ private:
     }
 
     ParseFailure& m_failure;
+    std::vector<bool>& m_inOrder;
     std::vector<OpenObject> m_open;
     std::size_t m_skipping = 0;
-};
-
-// Fills the map from the buffer in parts, each time that what the buffer
-// holds is in the reader's order for good: when a root element begins, if
-// the root is an array or an object that the pass found in name order,
-// each name once. The host's calls are those of one filling of the whole
-// buffer; the buffer then holds one element at a time, and only inside an
-// object put into name order all of that object.
-class MapFiller {
-public:
-    MapFiller(FaceDeltaBuffer& buffer, Oxel::EditableDataIdToPersistentIdMap& map) noexcept
-        : m_buffer(buffer), m_map(map) {}
-
-    // Where the reading ends: the filling that holds this place is the last.
-    void Stop() noexcept { m_stopping = true; }
-    void Fill() {
-        // Skipped elements leave no entry, only their departures: nothing
-        // to fill, and a few thousand of them are dropped at a time.
-        const FaceDeltaBuffer::Mark held = m_buffer.Here();
-        if (held.entries == 0 && held.departures < 4096) return;
-        if (!m_stopped) setCalls += m_buffer.Fill(m_map, [](std::uint64_t /*place*/) {});
-        m_stopped = m_stopping;
-        m_buffer.Clear();
-    }
-
-    std::size_t setCalls = 0;
-
-private:
-    FaceDeltaBuffer& m_buffer;
-    Oxel::EditableDataIdToPersistentIdMap& m_map;
-    bool m_stopping = false;
-    bool m_stopped = false;
 };
 
 // The walk's observer: notes each departure at its place and tells it in
@@ -111,16 +78,19 @@ private:
 // is told at once where that order is certain: outside objects, and inside
 // objects that the pass found in name order, each name once; inside any
 // other object (any object at all, without a pass), once the outermost such
-// object ends. With a filler, which needs the pass, the map is filled as
-// the walk goes.
+// object ends. With the pass the map is filled as the walk goes, in parts,
+// each time that what the buffer holds is in the reader's order for good:
+// when a root element begins, in a root array or a root object in name
+// order. The host's calls are those of one filling of the whole buffer.
 class FaceDeltaNoter {
 public:
     FaceDeltaNoter(ParseFailure& failure, const FaceDeltaNoteObserver& tell, const std::vector<bool>* inOrder,
-                   MapFiller* filler)
-        : m_failure(failure), m_tell(tell), m_inOrder(inOrder), m_filler(filler) {}
+                   FaceDeltaBuffer& buffer, Oxel::EditableDataIdToPersistentIdMap& map)
+        : m_failure(failure), m_tell(tell), m_inOrder(inOrder), m_buffer(buffer), m_map(map) {}
 
     void Depart(const FaceDeltaDeparture& departure) {
-        if (m_filler != nullptr && departure.kind == FaceDeltaDepartureKind::kReadingEnds) m_filler->Stop();
+        // The filling that holds the end of the reading is the last.
+        m_fillingStops = m_fillingStops || departure.kind == FaceDeltaDepartureKind::kReadingEnds;
         Emit(NoteAt(departure.kind, departure.depth, departure.value, {}, departure.id));
     }
     void Open(std::size_t depth, bool object) {
@@ -136,7 +106,7 @@ public:
     }
     void Arrive(std::size_t depth) {
         if (depth == 0) return;
-        if (depth == kElement && m_filler != nullptr && (!m_open[0].object || m_open[0].told)) m_filler->Fill();
+        if (depth == kElement && m_inOrder != nullptr && (!m_open[0].object || m_open[0].told)) Fill();
         Container& parent = m_open[depth - 1];
         if (!parent.object) parent.step = std::to_string(parent.items++);
     }
@@ -172,8 +142,24 @@ public:
     }
     template <class Exception>
     void ParseFailed(std::size_t byte, const Exception& error) {
-        m_failure.Note(byte, error);
+        m_failure = ParseFailure{error.what(), byte};
     }
+    void Fill(bool last = false) {
+        // Skipped elements leave no entry, only their departures: nothing
+        // to fill, and a few thousand of them are dropped at a time.
+        const FaceDeltaBuffer::Mark held = m_buffer.Here();
+        if (!last && held.entries == 0 && held.departures < 4096) return;
+        if (!m_fillingStopped) setCalls += m_buffer.Fill(m_map, [](std::uint64_t /*place*/) {});
+        m_fillingStopped = m_fillingStops;
+        m_buffer.Clear();
+    }
+    // The keys' places are not needed for the last filling.
+    void FillLast() {
+        m_keyPlaces = KeyPlaces();
+        Fill(true);
+    }
+
+    std::size_t setCalls = 0;
 
 private:
     struct Container {
@@ -270,7 +256,10 @@ private:
     ParseFailure& m_failure;
     const FaceDeltaNoteObserver& m_tell;
     const std::vector<bool>* m_inOrder;
-    MapFiller* m_filler;
+    FaceDeltaBuffer& m_buffer;
+    Oxel::EditableDataIdToPersistentIdMap& m_map;
+    bool m_fillingStops = false;
+    bool m_fillingStopped = false;
     std::size_t m_objects = 0;  // objects opened, as the pass counts them
     std::array<Container, DepthOf(FaceDeltaLevel::kCandidate)> m_open{};
     std::size_t m_waiting = 0;  // objects open whose notes wait for their name order
@@ -279,42 +268,41 @@ private:
     KeyPlaces m_keyPlaces;
 };
 
+// Without the pass (`pass` false), which the collecting read goes
+// without, every object's notes wait for the outermost one's end.
+FaceDeltaNotedRead Read(const char* begin, const char* end, Oxel::EditableDataIdToPersistentIdMap& map,
+                        const FaceDeltaNoteObserver& tell, bool pass) {
+    FaceDeltaNotedRead read;
+    std::vector<bool> inOrder;
+    NameOrderPass names(read.parseFailure, inOrder);
+    if (pass && !Payload::ParseStrictly(begin, end, names)) return read;
+    FaceDeltaBuffer buffer;
+    FaceDeltaNoter noter(read.parseFailure, tell, pass ? &inOrder : nullptr, buffer, map);
+    if (!WalkFaceDeltaText(begin, end, buffer, noter)) return read;
+    std::vector<bool>().swap(inOrder);
+    noter.FillLast();
+    read.setCalls = noter.setCalls;
+    return read;
+}
+
 }  // namespace
 
 // The writer's own form has no departures but keys given again, so the walk
 // alone serves: it reads that form as the fast path does, which the fast
-// path's tests check. Without a pass, every note inside an object waits for
-// the outermost one to end.
+// path's tests check.
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
                                           Oxel::EditableDataIdToPersistentIdMap& map) {
-    FaceDeltaNotedRead read;
-    const FaceDeltaNoteObserver keep = [&read](const FaceDeltaNote& note) { read.notes.push_back(note); };
-    FaceDeltaBuffer buffer;
-    FaceDeltaNoter noter(read.parseFailure, keep, nullptr, nullptr);
-    if (!WalkFaceDeltaText(begin, end, buffer, noter)) {
-        read.notes.clear();
-        return read;
-    }
-    read.setCalls = buffer.Fill(map, [](std::uint64_t /*place*/) {});
+    std::vector<FaceDeltaNote> notes;
+    FaceDeltaNotedRead read = Read(
+        begin, end, map, [&notes](const FaceDeltaNote& note) { notes.push_back(note); }, false);
+    if (!read.parseFailure.Failed()) read.notes = std::move(notes);
     return read;
 }
 
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
                                           Oxel::EditableDataIdToPersistentIdMap& map,
                                           const FaceDeltaNoteObserver& tell) {
-    FaceDeltaNotedRead read;
-    NameOrderPass pass(read.parseFailure);
-    if (!Payload::ParseStrictly(begin, end, pass)) return read;
-    FaceDeltaBuffer buffer;
-    MapFiller filler(buffer, map);
-    {
-        FaceDeltaNoter noter(read.parseFailure, tell, &pass.inOrder, &filler);
-        WalkFaceDeltaText(begin, end, buffer, noter);
-    }
-    std::vector<bool>().swap(pass.inOrder);
-    filler.Fill();
-    read.setCalls = filler.setCalls;
-    return read;
+    return Read(begin, end, map, tell, true);
 }
 
 }  // namespace Notes

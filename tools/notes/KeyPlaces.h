@@ -8,12 +8,18 @@
 // keys took 176 MB and 1.95 s, against 79 MB and 1.47 s.)
 #pragma once
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace Oxel {
@@ -24,30 +30,89 @@ public:
     // Where `key` was given first, or nothing when this is its first place
     // (`place`, the element's JSON Pointer), which is then kept. Throws
     // std::bad_alloc.
-    std::optional<std::string> FirstPlaceOrAdd(std::string_view key, const std::string& place);
+    std::optional<std::string> FirstPlaceOrAdd(std::string_view key, const std::string& place) {
+        // At most three quarters of the slots taken.
+        if (4 * (m_keys + 1) > 3 * m_slots.size()) {
+            std::vector<std::uint32_t> slots(m_slots.empty() ? 64 : 2 * m_slots.size(), 0);
+            slots.swap(m_slots);
+            for (const std::uint32_t record : slots) {
+                if (record != 0) m_slots[SlotOf(Read(record).key)] = record;
+            }
+        }
+        std::uint32_t& slot = m_slots[SlotOf(key)];
+        if (slot != 0) {
+            const Record record = Read(slot);
+            if (record.place == nullptr) return "/" + std::to_string(record.number);
+            return std::string(record.place, record.number);
+        }
+        // An index only in the one spelling std::to_string gives it back in.
+        std::uint64_t index = 0;
+        const char* const end = place.data() + place.size();
+        bool indexed = place.size() >= 2 && place[0] == '/' && (place[1] != '0' || place.size() == 2);
+        if (indexed) {
+            const auto [stop, error] = std::from_chars(place.data() + 1, end, index);
+            indexed = error == std::errc() && stop == end && index <= UINT64_MAX / 2;
+        }
+        m_scratch.clear();
+        for (std::uint64_t n = indexed ? index * 2 : place.size() * 2 + 1; n != 0 || m_scratch.empty(); n >>= 7)
+            m_scratch += static_cast<char>((n & 0x7f) | (n >= 0x80 ? 0x80 : 0));
+        if (!indexed) m_scratch += place;
+        m_scratch.append(key.data(), key.size()).push_back('\0');
+        slot = Add(m_scratch);
+        ++m_keys;
+        return std::nullopt;
+    }
 
 private:
-    static std::string_view KeyOf(const char* record) noexcept;
-    static std::string PlaceOf(const char* record);
-    std::size_t SlotOf(std::string_view key) const noexcept;
-    const char* Record(std::uint32_t number) const noexcept {
-        return m_blocks[(number >> 16) - 1].get() + (number & 0xffffU);
-    }
-    std::uint32_t Add(const std::string& record);
-    void Grow();
-
     // Each record: a number that is the index of a root array's element
     // (times two), or the length of the Pointer (times two, plus one) and
-    // the Pointer's bytes; then the key, which holds no NUL, and a NUL.
-    // Records lie in blocks of 64 KiB, one longer than that in a block of
-    // its own, and are found by a number of 32 bits: the block's number
-    // from 1 times 2^16, plus the record's offset in it. Half a pointer,
-    // as the table is the most of what is kept per key after the key.
+    // the Pointer's bytes, 7 bits a byte; then the key, which holds no NUL,
+    // and a NUL. Records lie in blocks of 64 KiB, one longer than that in a
+    // block of its own, and are found by a number of 32 bits: the block's
+    // number from 1 times 2^16, plus the record's offset in it. Half a
+    // pointer, as the table is the most of what is kept per key after the
+    // key.
+    struct Record {
+        std::uint64_t number;  // the index, or the Pointer's length
+        const char* place;     // the Pointer, or null for an index
+        std::string_view key;
+    };
+    Record Read(std::uint32_t number) const noexcept {
+        const char* at = m_blocks[(number >> 16) - 1].get() + (number & 0xffffU);
+        std::uint64_t value = 0;
+        for (unsigned shift = 0;; shift += 7) {
+            const auto byte = static_cast<unsigned char>(*at++);
+            value |= std::uint64_t{byte & 0x7fU} << shift;
+            if ((byte & 0x80U) == 0) break;
+        }
+        if ((value & 1U) == 0) return Record{value / 2, nullptr, std::string_view(at)};
+        return Record{value / 2, at, std::string_view(at + value / 2)};
+    }
+    std::size_t SlotOf(std::string_view key) const noexcept {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask) {
+            if (m_slots[slot] == 0 || Read(m_slots[slot]).key == key) return slot;
+        }
+    }
+    std::uint32_t Add(const std::string& record) {
+        constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
+        // 2^16 - 1 blocks at most: a text would take tens of gigabytes to
+        // give more keys than they hold.
+        if (m_blocks.empty() || m_used + record.size() > kBlockBytes) {
+            if (m_blocks.size() == 0xffffU) throw std::bad_alloc();
+            m_blocks.push_back(std::unique_ptr<char[]>(new char[std::max(kBlockBytes, record.size())]));
+            m_used = 0;
+        }
+        std::memcpy(m_blocks.back().get() + m_used, record.data(), record.size());
+        const auto number = static_cast<std::uint32_t>((m_blocks.size() << 16) + m_used);
+        m_used += record.size();
+        return number;
+    }
+
     std::vector<std::unique_ptr<char[]>> m_blocks;
     std::size_t m_used = 0;  // in the last block
     std::size_t m_keys = 0;
-    // Open addressing by the key's hash: a record's number, or zero.
-    std::vector<std::uint32_t> m_slots;
+    std::vector<std::uint32_t> m_slots;  // open addressing by the key's hash: a record's number, or zero
     std::string m_scratch;
 };
 

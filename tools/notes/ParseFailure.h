@@ -12,13 +12,6 @@ struct ParseFailure {
     std::size_t byte = 0;  // the byte the parser stopped at
 
     bool Failed() const noexcept { return !message.empty(); }
-
-    // From a SAX handler's parse_error.
-    template <class Exception>
-    void Note(std::size_t position, const Exception& error) {
-        message = error.what();
-        byte = position;
-    }
 };
 
 }  // namespace Notes

@@ -1,4 +1,3 @@
-#include "notes/JsonPointer.h"
 #include "notes/ReadWithNotes.h"
 
 #include <utility>
@@ -25,7 +24,7 @@ public:
     }
     template <class Exception>
     void ParseFailed(std::size_t byte, const Exception& error) {
-        m_failure.Note(byte, error);
+        m_failure = ParseFailure{error.what(), byte};
     }
 
 private:
@@ -38,12 +37,10 @@ private:
 
 // The writer's own two texts have no departures, so the walk alone serves.
 PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end) {
-    PhantomNotedRead read;
-    const PhantomNoteObserver keep = [&read](const PhantomNote& note) { read.notes.push_back(note); };
-    PhantomNoter noter(read.parseFailure, keep);
-    read.flag = WalkPhantomFlagText(begin, end, noter);
-    // As for a face delta text: nothing but why, for a text that is no JSON.
-    if (read.parseFailure.Failed()) read.notes.clear();
+    std::vector<PhantomNote> notes;
+    PhantomNotedRead read =
+        ReadPhantomWithNotes(begin, end, [&notes](const PhantomNote& note) { notes.push_back(note); });
+    read.notes = std::move(notes);
     return read;
 }
 

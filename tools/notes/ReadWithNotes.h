@@ -1,20 +1,12 @@
 // The inspection tool's way into the library's readers: a data text read
 // exactly as the library's reader reads it, with a note of every place where
-// it departs from the writer's form (where it stands, a JSON Pointer; what
-// stands there; what the reader does), in the order the reader meets them
-// (an object's own before those of its members). Both kinds of record give
-// their notes in one shape, NotedRead, or tell them to an observer as soon
+// it departs from the writer's form (where, a JSON Pointer; what stands
+// there; what the reader does), in the order the reader meets them (an
+// object's own before its members'). Notes are told to an observer as soon
 // as their order is certain, so that a caller can pass each on and hold
-// none.
-//
-// None of this is in the shipped library: it is compiled into the tool, the
-// tests and the fuzz targets (the object library
-// oxel_processor_extension_data_notes), over the same walks the library's
-// readers use (FaceDeltaTextWalk.h, PhantomFlagWalk.h), each given an
-// observer that notes what the library's own observer passes over. What the
-// tool words beside the notes comes from the same owners as the readers
-// take it from: the compact form (CompactForm.h) and the range of a number
-// read as an identifier (PersistentIdConversion.h).
+// none. Not in the shipped library: the object library
+// oxel_processor_extension_data_notes, over the walks the library's readers
+// use (FaceDeltaTextWalk.h, PhantomFlagWalk.h).
 #pragma once
 
 #include "notes/ParseFailure.h"
@@ -28,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,11 +52,6 @@ public:
     constexpr FaceDeltaNoteKind(FaceDeltaFinding kind) noexcept : m_number(static_cast<std::uint8_t>(kind)) {}
 
     constexpr bool Walks() const noexcept { return m_number < PersistentIdExtensionData::kFaceDeltaDepartureKinds; }
-    // Each only where it is the kind, as Walks() tells.
-    constexpr FaceDeltaDepartureKind Departure() const noexcept {
-        return static_cast<FaceDeltaDepartureKind>(m_number);
-    }
-    constexpr FaceDeltaFinding Finding() const noexcept { return static_cast<FaceDeltaFinding>(m_number); }
     constexpr int Number() const noexcept { return m_number; }
 
     friend constexpr bool operator==(FaceDeltaNoteKind a, FaceDeltaNoteKind b) noexcept {
@@ -92,7 +80,8 @@ struct FaceDeltaNote {
     std::size_t rank = 0;   // another member's place in its element's name order: 2 for the second
 
     bool ConsultsAssertionSwitch() const noexcept {
-        return kind.Walks() && PersistentIdExtensionData::ConsultsAssertionSwitch(kind.Departure());
+        return kind.Walks() &&
+               PersistentIdExtensionData::ConsultsAssertionSwitch(static_cast<FaceDeltaDepartureKind>(kind.Number()));
     }
 };
 
@@ -107,12 +96,10 @@ struct PhantomNote {
 
 template <class Note>
 struct NotedRead {
-    // For a text that is no JSON: why. Nothing is read then, and the reader
-    // consults the assertion switch once.
+    // For a text that is no JSON: why. Nothing is read nor noted then, and
+    // the reader consults the assertion switch once.
     ParseFailure parseFailure;
-    // In the order the reader meets them; empty when they were told to an
-    // observer instead.
-    std::vector<Note> notes;
+    std::vector<Note> notes;  // empty when they were told to an observer instead
 
     // How often the library's reader consults the host's assertion switch
     // for the text.
@@ -124,15 +111,21 @@ struct NotedRead {
 };
 
 struct FaceDeltaNotedRead : NotedRead<FaceDeltaNote> {
-    // The reader's Set calls, one per entry read (the host map may keep
-    // fewer, one per key).
-    std::size_t setCalls = 0;
+    std::size_t setCalls = 0;  // one per entry read; the host map may keep fewer, one per key
 };
 
 struct PhantomNotedRead : NotedRead<PhantomNote> {
-    // The flag read; nothing where the reader reads its default, false.
-    std::optional<bool> flag;
+    std::optional<bool> flag;  // nothing where the reader reads its default, false
 };
+
+// The step of a JSON Pointer into the member `name`. The JSON library's
+// Pointer copies a step three times over: with every name through it, read
+// of a 50 MB map took 2.33 s against 2.04 s, so a name that needs no escape
+// is taken as it is.
+inline std::string PointerStep(const std::string& name) {
+    if (name.find_first_of("~/") == std::string::npos) return "/" + name;
+    return (nlohmann::json::json_pointer() / name).to_string();
+}
 
 using FaceDeltaNoteObserver = std::function<void(const FaceDeltaNote&)>;
 using PhantomNoteObserver = std::function<void(const PhantomNote&)>;
@@ -140,28 +133,27 @@ using PhantomNoteObserver = std::function<void(const PhantomNote&)>;
 // The face delta text [begin, end), read into `map`, which must be empty,
 // as the library's reader fills it. Precondition: *end is the text's
 // terminating NUL. Throws std::bad_alloc and what the host's operations
-// throw.
+// throw. Without a pass over the text first, every note inside an object
+// waits for the outermost one to end, and the map is filled at the end.
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
                                           Oxel::EditableDataIdToPersistentIdMap& map);
 // The same, with each note told to `tell` instead, in the same order, as
 // soon as its place in that order is certain: at once outside objects and
 // inside objects whose members come in name order, each name once; inside
 // any other object when the outermost such object ends. Nothing is told of
-// a text that is no JSON. The map is filled as the walk goes, with the same
-// calls in the same order: the entries of each root element once the next
-// begins, after that element's notes, in a root array or a root object
-// whose members come in name order; all of them at the end otherwise. So
-// only one element is held at a time. Also throws what `tell` throws.
+// a text that is no JSON. The map is given the same calls in the same
+// order, as the walk goes: each root element's entries once the next
+// begins, after its notes, in a root array or a root object in name order;
+// all at the end otherwise. So only one element is held at a time. Also
+// throws what `tell` throws.
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
                                           Oxel::EditableDataIdToPersistentIdMap& map,
                                           const FaceDeltaNoteObserver& tell);
 
 // The phantom flag text [begin, end), read as the library's reader reads
-// it. Throws std::bad_alloc.
+// it; with `tell`, each note told to it as soon as it is complete instead.
+// Throws std::bad_alloc, and what `tell` throws.
 PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end);
-// The same, with each note told to `tell` as soon as it is complete, in
-// the same order; nothing of a text that is no JSON. Also throws what
-// `tell` throws.
 PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end, const PhantomNoteObserver& tell);
 
 }  // namespace Notes

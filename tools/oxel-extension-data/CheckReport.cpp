@@ -1,15 +1,13 @@
 #include "CheckReport.h"
 
-#include "DepartureWording.h"
-#include "FormDepartures.h"
 #include "ShownText.h"
 #include "StreamedMap.h"
 #include "WrittenEntry.h"
 
-#include "notes/ReadWithNotes.h"
-
 #include <oxel/PhantomTagExtensionData.h>
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace oxel_tool {
@@ -18,31 +16,26 @@ namespace {
 using namespace Oxel::Notes;
 using Oxel::Payload::kEmptyMapText;
 
-// Counts the departures it passes on. Lines that carry their kinds are
-// counted by them, not printed: a departure's text is asked for only when
-// they do not, its kind only when they do.
+// Counts the departures it passes on, worded by kind or by text.
 class Lines {
 public:
-    Lines(const CheckLines& lines, bool kinds) : m_lines(lines), m_kinds(kinds) {}
+    Lines(const CheckLines& lines, bool kinds) : kinds(kinds), m_lines(lines) {}
 
-    template <class Text, class Kind>
-    void Depart(const Text& text, bool consultsAssertionSwitch, const Kind& kind) {
+    void Depart(const std::string& text, bool consultsAssertionSwitch) {
         ++departures;
-        m_lines(m_kinds ? CheckLine{{}, consultsAssertionSwitch, true, ShownText(kind())}
-                        : CheckLine{ShownText(text()), consultsAssertionSwitch, true, {}});
+        m_lines(CheckLine{ShownText(text), consultsAssertionSwitch, true});
     }
     template <class Note>
     void Depart(const Note& note) {
-        Depart([&note] { return DescribeNote(note); }, note.ConsultsAssertionSwitch(),
-               [&note] { return DescribeKind(note); });
+        Depart(Describe(note, kinds), note.ConsultsAssertionSwitch());
     }
-    void Say(const std::string& text) { m_lines(CheckLine{ShownText(text), false, false, {}}); }
+    void Say(const std::string& text) { m_lines(CheckLine{ShownText(text), false, false}); }
 
+    const bool kinds;
     std::size_t departures = 0;
 
 private:
     const CheckLines& m_lines;
-    bool m_kinds;
 };
 
 // The end of the text a host string holds of `bytes`, with a line when a
@@ -50,16 +43,93 @@ private:
 std::size_t HostTextLength(const std::string& bytes, Lines& lines) {
     const std::size_t nul = bytes.find('\0');
     if (nul == std::string::npos) return bytes.size();
-    const char* const what = "the text ends at a NUL byte: the rest is not read";
-    lines.Depart([&] { return "byte " + std::to_string(nul + 1) + ": " + what; }, false,
-                 [what] { return std::string(what); });
+    const std::string what = "the text ends at a NUL byte: the rest is not read";
+    lines.Depart(lines.kinds ? what : "byte " + std::to_string(nul + 1) + ": " + what, false);
     return nul;
 }
 
 void DepartNoJson(Lines& lines, const ParseFailure& failure, const std::string& outcome) {
-    const std::string what = "text is no JSON: ";
-    lines.Depart([&] { return what + failure.message + " (byte " + std::to_string(failure.byte) + "): " + outcome; },
-                 true, [&] { return what + outcome; });
+    const std::string why = lines.kinds ? "" : failure.message + " (byte " + std::to_string(failure.byte) + "): ";
+    lines.Depart("text is no JSON: " + why + outcome, true);
+}
+
+bool IsWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsNumberByte(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+// Just past the string (text[at] == '"') or the number that begins at `at`.
+std::size_t TokenEnd(std::string_view text, std::size_t at) {
+    if (text[at] != '"') {
+        while (at < text.size() && IsNumberByte(text[at])) ++at;
+        return at;
+    }
+    for (++at; at < text.size() && text[at] != '"'; ++at) {
+        if (text[at] == '\\') ++at;
+    }
+    return at < text.size() ? at + 1 : text.size();
+}
+
+// The ways `text` (a JSON text whose values the reader takes exactly as the
+// writer writes them) spells what `written` spells otherwise, joined by
+// ", "; something else once none of these explains the rest. One pass over
+// both texts side by side: each branch is one kind of byte where they may
+// part, and splitting it would scatter the two cursors.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
+std::string FormDepartures(std::string_view text, std::string_view written) {
+    enum Cause { kByteOrderMark, kWhitespace, kEmptyArray, kEscapes, kNumbers, kOther, kCauses };
+    static const char* const kCauseTexts[] = {"a UTF-8 byte order mark",
+                                              "whitespace",
+                                              "[] for the empty map, which the writer writes as null",
+                                              "escapes in strings that the writer writes otherwise",
+                                              "the spelling of numbers",
+                                              "a spelling the writer does not use"};
+    std::array<bool, kCauses> found{};
+    std::size_t i = 0;
+    std::size_t j = 0;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        found[kByteOrderMark] = true;
+        i = 3;
+    }
+    for (;;) {
+        const std::size_t before = i;
+        while (i < text.size() && IsWhitespace(text[i])) ++i;
+        if (i != before) found[kWhitespace] = true;
+        if (i == text.size() || j == written.size()) {
+            if (i != text.size() || j != written.size()) found[kOther] = true;
+            break;
+        }
+        const char c = text[i];
+        const char d = written[j];
+        const bool string = c == '"' && d == '"';
+        if (string || (IsNumberByte(c) && IsNumberByte(d))) {
+            const std::size_t iEnd = TokenEnd(text, i);
+            const std::size_t jEnd = TokenEnd(written, j);
+            if (text.substr(i, iEnd - i) != written.substr(j, jEnd - j)) found[string ? kEscapes : kNumbers] = true;
+            i = iEnd;
+            j = jEnd;
+        } else if (c == '[' && written.substr(j, Oxel::Payload::kEmptyMapTextLength) == kEmptyMapText) {
+            std::size_t close = i + 1;
+            while (close < text.size() && IsWhitespace(text[close])) ++close;
+            if (close == text.size() || text[close] != ']') {
+                found[kOther] = true;
+                break;
+            }
+            if (close != i + 1) found[kWhitespace] = true;
+            found[kEmptyArray] = true;
+            i = close + 1;
+            j += Oxel::Payload::kEmptyMapTextLength;
+        } else if (c == d) {
+            ++i;
+            ++j;
+        } else {
+            found[kOther] = true;
+            break;
+        }
+    }
+    std::string causes;
+    for (std::size_t cause = 0; cause < kCauses; ++cause) {
+        if (found[cause]) causes += (causes.empty() ? "" : ", ") + std::string(kCauseTexts[cause]);
+    }
+    return causes;
 }
 
 // The status, a line for a text whose form alone departs from the writer's,
@@ -154,7 +224,7 @@ CheckOutcome CheckPhantom(const std::string& bytes, const CheckLines& told, bool
     const std::string written =
         Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2(flag).AsExtensionDataContent().Data().Value();
     return Conclude(
-        lines, bytes, written == bytes, [&written] { return std::string(written); },
+        lines, bytes, written == bytes, [&written] { return written; },
         std::string("flag read: ") + (flag ? "true" : "false"));
 }
 
@@ -173,6 +243,27 @@ CheckOutcome CheckFaceDeltaTextByKind(const std::string& bytes, const CheckLines
 }
 CheckOutcome CheckPhantomTextByKind(const std::string& bytes, const CheckLines& told) {
     return CheckPhantom(bytes, told, true);
+}
+
+void CheckOutput::Line(const CheckLine& line) {
+    if (m_byKind) {
+        if (!line.place) return;
+        const std::string kind = PrintedLine(line);
+        const auto counted =
+            std::find_if(m_kinds.begin(), m_kinds.end(), [&kind](const auto& k) { return k.first == kind; });
+        if (counted == m_kinds.end()) {
+            m_kinds.emplace_back(kind, 1);
+        } else {
+            ++counted->second;
+        }
+    } else if (!line.place || !m_maxPlaces || m_places++ < *m_maxPlaces) {
+        m_out << PrintedLine(line) << '\n';
+    }
+}
+
+void CheckOutput::End(const std::string& summary) {
+    for (const auto& [kind, count] : m_kinds) m_out << count << ": " << kind << '\n';
+    m_out << summary << '\n';
 }
 
 }  // namespace oxel_tool
