@@ -12,9 +12,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
-#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -53,12 +51,21 @@ public:
             const auto [stop, error] = std::from_chars(place.data() + 1, end, index);
             indexed = error == std::errc() && stop == end && index <= UINT64_MAX / 2;
         }
-        m_scratch.clear();
-        for (std::uint64_t n = indexed ? index * 2 : place.size() * 2 + 1; n != 0 || m_scratch.empty(); n >>= 7)
-            m_scratch += static_cast<char>((n & 0x7f) | (n >= 0x80 ? 0x80 : 0));
-        if (!indexed) m_scratch += place;
-        m_scratch.append(key.data(), key.size()).push_back('\0');
-        slot = Add(m_scratch);
+        // 2^16 - 1 blocks at most: a text would take tens of gigabytes to
+        // give more keys than they hold.
+        const std::size_t most = 10 + (indexed ? 0 : place.size()) + key.size() + 1;
+        if (m_blocks.empty() || m_blocks.back().size() + most > kBlockBytes) {
+            if (m_blocks.size() == 0xffffU) throw std::bad_alloc();
+            m_blocks.emplace_back().reserve(std::max(kBlockBytes, most));
+        }
+        std::string& block = m_blocks.back();
+        slot = static_cast<std::uint32_t>((m_blocks.size() << 16) + block.size());
+        for (std::uint64_t n = indexed ? index * 2 : place.size() * 2 + 1;; n >>= 7) {
+            block += static_cast<char>((n & 0x7f) | (n >= 0x80 ? 0x80 : 0));
+            if (n < 0x80) break;
+        }
+        if (!indexed) block += place;
+        block.append(key.data(), key.size()).push_back('\0');
         ++m_keys;
         return std::nullopt;
     }
@@ -68,7 +75,7 @@ private:
     // (times two), or the length of the Pointer (times two, plus one) and
     // the Pointer's bytes, 7 bits a byte; then the key, which holds no NUL,
     // and a NUL. Records lie in blocks of 64 KiB, one longer than that in a
-    // block of its own, and are found by a number of 32 bits: the block's
+    // block of its own (no block is moved as it fills), and are found by a number of 32 bits: the block's
     // number from 1 times 2^16, plus the record's offset in it. Half a
     // pointer, as the table is the most of what is kept per key after the
     // key.
@@ -78,7 +85,7 @@ private:
         std::string_view key;
     };
     Record Read(std::uint32_t number) const noexcept {
-        const char* at = m_blocks[(number >> 16) - 1].get() + (number & 0xffffU);
+        const char* at = m_blocks[(number >> 16) - 1].data() + (number & 0xffffU);
         std::uint64_t value = 0;
         for (unsigned shift = 0;; shift += 7) {
             const auto byte = static_cast<unsigned char>(*at++);
@@ -94,26 +101,11 @@ private:
             if (m_slots[slot] == 0 || Read(m_slots[slot]).key == key) return slot;
         }
     }
-    std::uint32_t Add(const std::string& record) {
-        constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
-        // 2^16 - 1 blocks at most: a text would take tens of gigabytes to
-        // give more keys than they hold.
-        if (m_blocks.empty() || m_used + record.size() > kBlockBytes) {
-            if (m_blocks.size() == 0xffffU) throw std::bad_alloc();
-            m_blocks.push_back(std::unique_ptr<char[]>(new char[std::max(kBlockBytes, record.size())]));
-            m_used = 0;
-        }
-        std::memcpy(m_blocks.back().get() + m_used, record.data(), record.size());
-        const auto number = static_cast<std::uint32_t>((m_blocks.size() << 16) + m_used);
-        m_used += record.size();
-        return number;
-    }
 
-    std::vector<std::unique_ptr<char[]>> m_blocks;
-    std::size_t m_used = 0;  // in the last block
+    static constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
+    std::vector<std::string> m_blocks;
     std::size_t m_keys = 0;
     std::vector<std::uint32_t> m_slots;  // open addressing by the key's hash: a record's number, or zero
-    std::string m_scratch;
 };
 
 }  // namespace Notes

@@ -1,15 +1,11 @@
 // The inspection tool's way into the library's readers: a data text read
 // exactly as the library's reader reads it, with a note of every place where
-// it departs from the writer's form (where, a JSON Pointer; what stands
-// there; what the reader does), in the order the reader meets them (an
-// object's own before its members'). Notes are told to an observer as soon
-// as their order is certain, so that a caller can pass each on and hold
-// none. Not in the shipped library: the object library
-// oxel_processor_extension_data_notes, over the walks the library's readers
-// use (FaceDeltaTextWalk.h, PhantomFlagWalk.h).
+// it departs from the writer's form, in the order the reader meets them (an
+// object's own before its members'). Not in the shipped library: the object
+// library oxel_processor_extension_data_notes, over the walks the library's
+// readers use (FaceDeltaTextWalk.h, PhantomFlagWalk.h).
 #pragma once
 
-#include "notes/ParseFailure.h"
 #include "payload/CompactForm.h"
 #include "persistent_id/FaceDeltaTextWalk.h"
 #include "persistent_id/PersistentIdConversion.h"
@@ -20,7 +16,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +27,14 @@ using Payload::JsonKind;
 using PersistentIdExtensionData::FaceDeltaDepartureKind;
 using PersistentIdExtensionData::FaceDeltaLevel;
 using PhantomTagExtensionData::PhantomDepartureKind;
+
+// Why a text is no JSON, as the JSON library tells it.
+struct ParseFailure {
+    std::string message;   // the JSON library's; empty while the text has not failed
+    std::size_t byte = 0;  // the byte the parser stopped at
+
+    bool Failed() const noexcept { return !message.empty(); }
+};
 
 // The departures that only the notes find, in an object's names and in the
 // numbers read as identifiers, numbered on after the walk's own.
@@ -66,15 +69,9 @@ struct FaceDeltaNote {
     FaceDeltaNoteKind kind = FaceDeltaDepartureKind::kElementSkipped;
     FaceDeltaLevel level{};
     JsonKind value{};
-    // The JSON Pointer of the value (RFC 6901), or of the object whose name
-    // repeats.
-    std::string place;
-    // The number as the text spells it, or the name that repeats, or the
-    // key (cut at its NUL) that an element's sets go under.
-    std::string text;
-    // For a key given again: the JSON Pointer of the element that gave it
-    // first.
-    std::string earlier;
+    std::string place;      // the value's JSON Pointer (RFC 6901), or the object's whose name repeats
+    std::string text;       // the number as spelled, the name that repeats, or the key (cut at a NUL) sets go under
+    std::string earlier;    // for a key given again: the JSON Pointer of the element that gave it first
     int id = 0;             // what a number is read as
     std::size_t times = 0;  // how often a repeated name is given
     std::size_t rank = 0;   // another member's place in its element's name order: 2 for the second
@@ -101,8 +98,7 @@ struct NotedRead {
     ParseFailure parseFailure;
     std::vector<Note> notes;  // empty when they were told to an observer instead
 
-    // How often the library's reader consults the host's assertion switch
-    // for the text.
+    // How often the library's reader consults the host's assertion switch.
     std::size_t AssertionSwitchCalls() const noexcept {
         std::size_t calls = parseFailure.Failed() ? 1 : 0;
         for (const Note& note : notes) calls += note.ConsultsAssertionSwitch() ? 1 : 0;
@@ -118,34 +114,23 @@ struct PhantomNotedRead : NotedRead<PhantomNote> {
     std::optional<bool> flag;  // nothing where the reader reads its default, false
 };
 
-// The step of a JSON Pointer into the member `name`. The JSON library's
-// Pointer copies a step three times over: with every name through it, read
-// of a 50 MB map took 2.33 s against 2.04 s, so a name that needs no escape
-// is taken as it is.
-inline std::string PointerStep(const std::string& name) {
-    if (name.find_first_of("~/") == std::string::npos) return "/" + name;
-    return (nlohmann::json::json_pointer() / name).to_string();
-}
-
 using FaceDeltaNoteObserver = std::function<void(const FaceDeltaNote&)>;
 using PhantomNoteObserver = std::function<void(const PhantomNote&)>;
 
 // The face delta text [begin, end), read into `map`, which must be empty,
 // as the library's reader fills it. Precondition: *end is the text's
 // terminating NUL. Throws std::bad_alloc and what the host's operations
-// throw. Without a pass over the text first, every note inside an object
-// waits for the outermost one to end, and the map is filled at the end.
+// throw.
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
                                           Oxel::EditableDataIdToPersistentIdMap& map);
 // The same, with each note told to `tell` instead, in the same order, as
 // soon as its place in that order is certain: at once outside objects and
 // inside objects whose members come in name order, each name once; inside
-// any other object when the outermost such object ends. Nothing is told of
-// a text that is no JSON. The map is given the same calls in the same
-// order, as the walk goes: each root element's entries once the next
-// begins, after its notes, in a root array or a root object in name order;
-// all at the end otherwise. So only one element is held at a time. Also
-// throws what `tell` throws.
+// any other object when the outermost such object ends; nothing of a text
+// that is no JSON. The map is given the same calls in the same order, each
+// root element's entries once the next begins, in a root array or a root
+// object in name order (so only one element is held at a time), all at the
+// end otherwise. Also throws what `tell` throws.
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
                                           Oxel::EditableDataIdToPersistentIdMap& map,
                                           const FaceDeltaNoteObserver& tell);

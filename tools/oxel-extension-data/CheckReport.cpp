@@ -17,25 +17,20 @@ using namespace Oxel::Notes;
 using Oxel::Payload::kEmptyMapText;
 
 // Counts the departures it passes on, worded by kind or by text.
-class Lines {
-public:
-    Lines(const CheckLines& lines, bool kinds) : kinds(kinds), m_lines(lines) {}
+struct Lines {
+    const CheckLines& told;
+    const bool kinds;
+    std::size_t departures = 0;
 
     void Depart(const std::string& text, bool consultsAssertionSwitch) {
         ++departures;
-        m_lines(CheckLine{ShownText(text), consultsAssertionSwitch, true});
+        told(CheckLine{ShownText(text), consultsAssertionSwitch, true});
     }
     template <class Note>
     void Depart(const Note& note) {
         Depart(Describe(note, kinds), note.ConsultsAssertionSwitch());
     }
-    void Say(const std::string& text) { m_lines(CheckLine{ShownText(text), false, false}); }
-
-    const bool kinds;
-    std::size_t departures = 0;
-
-private:
-    const CheckLines& m_lines;
+    void Say(const std::string& text) { told(CheckLine{ShownText(text), false, false}); }
 };
 
 // The end of the text a host string holds of `bytes`, with a line when a
@@ -90,9 +85,7 @@ std::string FormDepartures(std::string_view text, std::string_view written) {
         i = 3;
     }
     for (;;) {
-        const std::size_t before = i;
-        while (i < text.size() && IsWhitespace(text[i])) ++i;
-        if (i != before) found[kWhitespace] = true;
+        for (; i < text.size() && IsWhitespace(text[i]); ++i) found[kWhitespace] = true;
         if (i == text.size() || j == written.size()) {
             if (i != text.size() || j != written.size()) found[kOther] = true;
             break;
@@ -170,7 +163,7 @@ std::string EntriesRead(std::size_t entries) {
 // text as the reader stores them, and only a key given again, which the
 // notes name, tells the host map's keeping one entry per key.
 CheckOutcome CheckFaceDelta(const std::string& bytes, const CheckLines& told, bool kinds) {
-    Lines lines(told, kinds);
+    Lines lines{told, kinds};
     const char* const begin = bytes.c_str();
     // *end is a NUL, the text's or the one that cuts it, as the walk needs.
     const char* const end = begin + HostTextLength(bytes, lines);
@@ -214,7 +207,7 @@ CheckOutcome CheckFaceDelta(const std::string& bytes, const CheckLines& told, bo
 }
 
 CheckOutcome CheckPhantom(const std::string& bytes, const CheckLines& told, bool kinds) {
-    Lines lines(told, kinds);
+    Lines lines{told, kinds};
     const char* const begin = bytes.c_str();
     const char* const end = begin + HostTextLength(bytes, lines);
     const PhantomNotedRead noted =

@@ -1,9 +1,8 @@
-// What check says of one data text: read as the library's reader reads it,
-// with the reader's own notes of every place that departs from the writer's
-// form, and compared with what the writer makes of what was read; and how
-// check prints it: every place, the first N places, or how many departures
-// of each kind, then the summary. Nothing is held per place, so a text of
-// any size is reported as it is read.
+// What check says of one data text, read as the library's reader reads it,
+// with the notes of every place that departs from the writer's form, and
+// compared with what the writer makes of what was read; and how it prints
+// that. Nothing is held per place, so a text of any size is reported as it
+// is read.
 #pragma once
 
 #include "notes/ReadWithNotes.h"
@@ -27,10 +26,8 @@ struct CheckLine {
 // A line as check prints it, without its line end: "* " before those that
 // consult the assertion switch.
 std::string PrintedLine(const CheckLine& line);
-
-// Is told each line as soon as check has it: the departures, in the order
-// the reader meets them; then, when the text departs in its form alone, a
-// line that says how.
+// Told each line as soon as check has it: the departures, in the reader's
+// order; then, when the text departs in its form alone, a line that says how.
 using CheckLines = std::function<void(const CheckLine&)>;
 
 struct CheckOutcome {
@@ -52,8 +49,8 @@ CheckOutcome CheckPhantomTextByKind(const std::string& bytes, const CheckLines& 
 // no value of the text, so that notes of one kind share them.
 std::string Describe(const Oxel::Notes::FaceDeltaNote& note, bool byKind);
 std::string Describe(const Oxel::Notes::PhantomNote& note, bool byKind);
-// A JSON Pointer as check prints it: "(root)" for the whole text, and the
-// printed form's escapes for control characters and backslashes.
+// A JSON Pointer as check prints it: "(root)" for the whole text; the
+// printed form's escapes.
 std::string PlaceText(const std::string& pointer);
 
 class CheckOutput {
@@ -62,10 +59,9 @@ public:
     // no place but, at the end, a count of the departures of each kind.
     CheckOutput(std::ostream& out, std::optional<std::size_t> maxPlaces, bool byKind)
         : m_out(out), m_maxPlaces(maxPlaces), m_byKind(byKind) {}
-
     void Line(const CheckLine& line);
-    // The counts, one kind a line in the order the kinds first came
-    // ("<count>: <kind>"), then the summary.
+    // The counts, "<count>: <kind>" in the order the kinds first came, then
+    // the summary.
     void End(const std::string& summary);
     bool ByKind() const noexcept { return m_byKind; }
 

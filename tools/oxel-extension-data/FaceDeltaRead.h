@@ -3,7 +3,7 @@
 // size is held whole.
 #pragma once
 
-#include "notes/ParseFailure.h"
+#include "notes/ReadWithNotes.h"
 
 #include <ostream>
 #include <string>

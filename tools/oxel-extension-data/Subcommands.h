@@ -3,7 +3,7 @@
 // (read face-delta, which streams, is FaceDeltaRead.h.)
 #pragma once
 
-#include "notes/ParseFailure.h"
+#include "notes/ReadWithNotes.h"
 
 #include <string>
 

@@ -11,8 +11,18 @@ namespace Notes {
 namespace {
 
 using namespace PersistentIdExtensionData;
+using namespace PhantomTagExtensionData;
 
 constexpr std::size_t kElement = DepthOf(FaceDeltaLevel::kElement);
+
+// The step of a JSON Pointer into the member `name`. The JSON library's
+// Pointer copies a step three times over: with every name through it, read
+// of a 50 MB map took 2.33 s against 2.04 s, so a name that needs no escape
+// is taken as it is.
+std::string PointerStep(const std::string& name) {
+    if (name.find_first_of("~/") == std::string::npos) return "/" + name;
+    return (nlohmann::json::json_pointer() / name).to_string();
+}
 
 // A pass before the walk: whether the text is JSON at all, before anything
 // is told, and which objects that the walk opens give their members in name
@@ -27,10 +37,9 @@ public:
     bool start_array(std::size_t /*elements*/) { return Open(false); }
     bool key(nlohmann::json::string_t& name) {
         if (m_skipping != 0) return true;
-        OpenObject& object = m_open.back();
-        if (object.named && !NameLess(object.last, name)) m_inOrder[object.index] = false;
-        object.last = name;
-        object.named = true;
+        auto& [index, last] = m_open.back();
+        if (last && !NameLess(*last, name)) m_inOrder[index] = false;
+        last = name;
         return true;
     }
     bool end_object() { return Close(); }
@@ -42,46 +51,33 @@ public:
     }
 
 private:
-    struct OpenObject {
-        std::size_t index;
-        bool named;
-        std::string last;
-    };
-
     bool Open(bool object) {
         if (m_skipping != 0 || SkippedWhole(m_open.size(), object)) {
             ++m_skipping;
             return true;
         }
-        m_open.push_back(OpenObject{m_inOrder.size(), false, {}});
+        m_open.emplace_back(m_inOrder.size(), std::nullopt);
         if (object) m_inOrder.push_back(true);
         return true;
     }
     bool Close() {
-        if (m_skipping != 0) {
-            --m_skipping;
-        } else {
+        if (m_skipping == 0)
             m_open.pop_back();
-        }
+        else
+            --m_skipping;
         return true;
     }
 
     ParseFailure& m_failure;
     std::vector<bool>& m_inOrder;
-    std::vector<OpenObject> m_open;
+    std::vector<std::pair<std::size_t, std::optional<std::string>>> m_open;  // an object's index, its last name
     std::size_t m_skipping = 0;
 };
 
 // The walk's observer: notes each departure at its place and tells it in
-// the reader's order, which puts an object's members in name order (the
-// last of a repeated name) and its own notes before its members'. A note
-// is told at once where that order is certain: outside objects, and inside
-// objects that the pass found in name order, each name once; inside any
-// other object (any object at all, without a pass), once the outermost such
-// object ends. With the pass the map is filled as the walk goes, in parts,
-// each time that what the buffer holds is in the reader's order for good:
-// when a root element begins, in a root array or a root object in name
-// order. The host's calls are those of one filling of the whole buffer.
+// the reader's order (ReadWithNotes.h). With the pass the map is filled in
+// parts, each time that what the buffer holds is in the reader's order for
+// good; the host's calls are those of one filling of the whole buffer.
 class FaceDeltaNoter {
 public:
     FaceDeltaNoter(ParseFailure& failure, const FaceDeltaNoteObserver& tell, const std::vector<bool>* inOrder,
@@ -178,23 +174,11 @@ private:
     FaceDeltaNote NoteAt(FaceDeltaNoteKind kind, std::size_t depth, JsonKind value, std::string text = {},
                          int id = 0) const {
         std::string place;
-        for (std::size_t k = 0; k < depth; ++k) {
-            if (m_open[k].object) {
-                place += PointerStep(m_open[k].step);
-            } else {
-                place += '/';
-                place += m_open[k].step;
-            }
-        }
+        for (std::size_t k = 0; k < depth; ++k)
+            place += m_open[k].object ? PointerStep(m_open[k].step) : '/' + m_open[k].step;
         return FaceDeltaNote{kind, LevelAt(depth), value, std::move(place), std::move(text), {}, id};
     }
-    void Emit(FaceDeltaNote note) {
-        if (m_waiting != 0) {
-            m_held.push_back(std::move(note));
-        } else {
-            Tell(std::move(note));
-        }
-    }
+    void Emit(FaceDeltaNote note) { m_waiting != 0 ? m_held.push_back(std::move(note)) : Tell(std::move(note)); }
     // Nothing after the first end of the reading is read, nor told. Of the
     // key of every element stored, only one that an earlier element gave is
     // a note, told with where that one stands.
@@ -268,6 +252,31 @@ private:
     KeyPlaces m_keyPlaces;
 };
 
+// Tells each note as soon as it is complete: another member's once its
+// value's kind is known.
+class PhantomNoter {
+public:
+    PhantomNoter(ParseFailure& failure, const PhantomNoteObserver& tell) noexcept : m_failure(failure), m_tell(tell) {}
+
+    void OtherMember(const std::string& name) { m_otherMember = PointerStep(name); }
+    void OtherMemberValue(JsonKind value) {
+        m_tell(PhantomNote{PhantomDepartureKind::kOtherMember, value, std::move(m_otherMember)});
+    }
+    void Depart(PhantomDepartureKind kind, JsonKind value, std::size_t times) {
+        const bool atFlag = kind == PhantomDepartureKind::kFlagNotBoolean;
+        m_tell(PhantomNote{kind, value, atFlag ? PointerStep(kPhantomMember) : "", times});
+    }
+    template <class Exception>
+    void ParseFailed(std::size_t byte, const Exception& error) {
+        m_failure = ParseFailure{error.what(), byte};
+    }
+
+private:
+    ParseFailure& m_failure;
+    const PhantomNoteObserver& m_tell;
+    std::string m_otherMember;
+};
+
 // Without the pass (`pass` false), which the collecting read goes
 // without, every object's notes wait for the outermost one's end.
 FaceDeltaNotedRead Read(const char* begin, const char* end, Oxel::EditableDataIdToPersistentIdMap& map,
@@ -303,6 +312,27 @@ FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
                                           Oxel::EditableDataIdToPersistentIdMap& map,
                                           const FaceDeltaNoteObserver& tell) {
     return Read(begin, end, map, tell, true);
+}
+
+// The writer's own two texts have no departures, so the walk alone serves.
+PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end) {
+    std::vector<PhantomNote> notes;
+    PhantomNotedRead read =
+        ReadPhantomWithNotes(begin, end, [&notes](const PhantomNote& note) { notes.push_back(note); });
+    read.notes = std::move(notes);
+    return read;
+}
+
+PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end, const PhantomNoteObserver& tell) {
+    PhantomNotedRead read;
+    // Nothing is told of a text that is no JSON: a walk that tells nothing
+    // goes first.
+    const PhantomNoteObserver none = [](const PhantomNote& /*note*/) {};
+    PhantomNoter failing(read.parseFailure, none);
+    if (!WalkPhantomFlagText(begin, end, failing) && read.parseFailure.Failed()) return read;
+    PhantomNoter noter(read.parseFailure, tell);
+    read.flag = WalkPhantomFlagText(begin, end, noter);
+    return read;
 }
 
 }  // namespace Notes
