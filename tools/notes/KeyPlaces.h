@@ -1,9 +1,7 @@
-// The keys the elements of one face delta text give, each kept once with
-// the place of the element that gave it first, to tell a key given again
-// where it was first. A text of many small entries gives about as many
-// keys, so each takes only its bytes, a few for its place and one slot of
-// a table: an element of a root array is kept as its index, and its
-// Pointer is made again only for a key that comes back. (With an
+// The keys of one face delta text's elements, each with the place of the
+// element that gave it first. A text of many small entries gives about as
+// many keys, so each takes only its bytes, a few for its place (a root
+// array's element as its index) and one slot of a table. (With an
 // unordered_map<string, string> instead, check of a 50 MB map of 1.2 million
 // keys took 176 MB and 1.95 s, against 79 MB and 1.47 s.)
 #pragma once
@@ -71,14 +69,12 @@ public:
     }
 
 private:
-    // Each record: a number that is the index of a root array's element
-    // (times two), or the length of the Pointer (times two, plus one) and
-    // the Pointer's bytes, 7 bits a byte; then the key, which holds no NUL,
-    // and a NUL. Records lie in blocks of 64 KiB, one longer than that in a
-    // block of its own (no block is moved as it fills), and are found by a number of 32 bits: the block's
-    // number from 1 times 2^16, plus the record's offset in it. Half a
-    // pointer, as the table is the most of what is kept per key after the
-    // key.
+    // Each record: 7 bits a byte, an index times two, or a Pointer's length
+    // times two plus one and its bytes; then the key, which holds no NUL,
+    // and a NUL. Records lie in blocks of 64 KiB (one longer in a block of
+    // its own), found by 32 bits, half a pointer, as the table is the most
+    // of what is kept per key after the key: the block's number from 1
+    // times 2^16, plus the record's offset in it.
     struct Record {
         std::uint64_t number;  // the index, or the Pointer's length
         const char* place;     // the Pointer, or null for an index

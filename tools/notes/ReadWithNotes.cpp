@@ -1,5 +1,5 @@
-#include "notes/KeyPlaces.h"
 #include "notes/ReadWithNotes.h"
+#include "notes/KeyPlaces.h"
 
 #include <array>
 #include <iterator>
@@ -161,14 +161,10 @@ private:
     struct Container {
         bool object;
         bool told;
-        std::size_t items;  // values arrived, or members named
-        // The name or the index of the value being read, kept as it is: it
-        // is set for every value, and made a Pointer step only for a note.
-        std::string step;
-        // Its names (only the first where told at once), and where each
-        // member's notes start among those held.
-        std::vector<std::string> names;
-        std::vector<std::size_t> starts;
+        std::size_t items;                // values arrived, or members named
+        std::string step;                 // the value being read's name or index, made a Pointer step only for a note
+        std::vector<std::string> names;   // its names (only the first where told at once)
+        std::vector<std::size_t> starts;  // where each member's notes start among those held
     };
 
     FaceDeltaNote NoteAt(FaceDeltaNoteKind kind, std::size_t depth, JsonKind value, std::string text = {},
@@ -179,9 +175,8 @@ private:
         return FaceDeltaNote{kind, LevelAt(depth), value, std::move(place), std::move(text), {}, id};
     }
     void Emit(FaceDeltaNote note) { m_waiting != 0 ? m_held.push_back(std::move(note)) : Tell(std::move(note)); }
-    // Nothing after the first end of the reading is read, nor told. Of the
-    // key of every element stored, only one that an earlier element gave is
-    // a note, told with where that one stands.
+    // Nothing after the first end of the reading is read, nor told; of the
+    // keys stored, only one that an earlier element gave, with its place.
     void Tell(FaceDeltaNote note) {
         if (m_stopped) return;
         m_stopped = note.kind == FaceDeltaDepartureKind::kReadingEnds;
@@ -193,9 +188,8 @@ private:
         m_tell(note);
     }
 
-    // The notes of an element's member, `rank`-th in name order from 0,
-    // whose first member is named `first`: the key it is stored under (to
-    // find one given again) and where the key is cut, or which sets go
+    // The notes of an element's member, `rank`-th in name order from 0: the
+    // key (to find one given again) and where it is cut, or which sets go
     // under it.
     void ElementNotes(std::size_t rank, const std::string& first, const std::string& name) {
         const std::string_view key = KeyOf(first);
@@ -213,8 +207,7 @@ private:
         Emit(std::move(note));
     }
 
-    // The held notes of the object's members in the reader's order, after
-    // the object's own.
+    // The held notes of the object's members in the reader's order.
     void PutInNameOrder(const Container& container, std::size_t depth) {
         const std::vector<std::string>& names = container.names;
         const std::size_t base = container.starts.front();
@@ -277,8 +270,7 @@ private:
     std::string m_otherMember;
 };
 
-// Without the pass (`pass` false), which the collecting read goes
-// without, every object's notes wait for the outermost one's end.
+// Without the pass, every object's notes wait for the outermost one's end.
 FaceDeltaNotedRead Read(const char* begin, const char* end, Oxel::EditableDataIdToPersistentIdMap& map,
                         const FaceDeltaNoteObserver& tell, bool pass) {
     FaceDeltaNotedRead read;

@@ -93,10 +93,8 @@ struct PhantomNote {
 
 template <class Note>
 struct NotedRead {
-    // For a text that is no JSON: why. Nothing is read nor noted then, and
-    // the reader consults the assertion switch once.
-    ParseFailure parseFailure;
-    std::vector<Note> notes;  // empty when they were told to an observer instead
+    ParseFailure parseFailure;  // nothing is read nor noted then; the reader consults the switch once
+    std::vector<Note> notes;    // empty when they were told to an observer instead
 
     // How often the library's reader consults the host's assertion switch.
     std::size_t AssertionSwitchCalls() const noexcept {

@@ -14,7 +14,7 @@ namespace oxel_tool {
 namespace {
 
 using namespace Oxel::Notes;
-using Oxel::Payload::kEmptyMapText;
+constexpr std::string_view kEmptyMapText = Oxel::Payload::kEmptyMapText;
 
 // Counts the departures it passes on, worded by kind or by text.
 struct Lines {
@@ -57,9 +57,7 @@ std::size_t TokenEnd(std::string_view text, std::size_t at) {
         while (at < text.size() && IsNumberByte(text[at])) ++at;
         return at;
     }
-    for (++at; at < text.size() && text[at] != '"'; ++at) {
-        if (text[at] == '\\') ++at;
-    }
+    for (++at; at < text.size() && text[at] != '"'; ++at) at += text[at] == '\\' ? 1 : 0;
     return at < text.size() ? at + 1 : text.size();
 }
 
@@ -84,12 +82,9 @@ std::string FormDepartures(std::string_view text, std::string_view written) {
         found[kByteOrderMark] = true;
         i = 3;
     }
-    for (;;) {
+    for (std::size_t close = 0;;) {
         for (; i < text.size() && IsWhitespace(text[i]); ++i) found[kWhitespace] = true;
-        if (i == text.size() || j == written.size()) {
-            if (i != text.size() || j != written.size()) found[kOther] = true;
-            break;
-        }
+        if (i == text.size() || j == written.size()) break;
         const char c = text[i];
         const char d = written[j];
         const bool string = c == '"' && d == '"';
@@ -99,25 +94,20 @@ std::string FormDepartures(std::string_view text, std::string_view written) {
             if (text.substr(i, iEnd - i) != written.substr(j, jEnd - j)) found[string ? kEscapes : kNumbers] = true;
             i = iEnd;
             j = jEnd;
-        } else if (c == '[' && written.substr(j, Oxel::Payload::kEmptyMapTextLength) == kEmptyMapText) {
-            std::size_t close = i + 1;
-            while (close < text.size() && IsWhitespace(text[close])) ++close;
-            if (close == text.size() || text[close] != ']') {
-                found[kOther] = true;
-                break;
-            }
-            if (close != i + 1) found[kWhitespace] = true;
+        } else if (c == '[' && written.substr(j, kEmptyMapText.size()) == kEmptyMapText &&
+                   (close = text.find_first_not_of(" \t\n\r", i + 1)) != std::string_view::npos && text[close] == ']') {
+            found[kWhitespace] = found[kWhitespace] || close != i + 1;
             found[kEmptyArray] = true;
             i = close + 1;
-            j += Oxel::Payload::kEmptyMapTextLength;
+            j += kEmptyMapText.size();
         } else if (c == d) {
             ++i;
             ++j;
         } else {
-            found[kOther] = true;
             break;
         }
     }
+    found[kOther] = i != text.size() || j != written.size();
     std::string causes;
     for (std::size_t cause = 0; cause < kCauses; ++cause) {
         if (found[cause]) causes += (causes.empty() ? "" : ", ") + std::string(kCauseTexts[cause]);
@@ -242,13 +232,10 @@ void CheckOutput::Line(const CheckLine& line) {
     if (m_byKind) {
         if (!line.place) return;
         const std::string kind = PrintedLine(line);
-        const auto counted =
-            std::find_if(m_kinds.begin(), m_kinds.end(), [&kind](const auto& k) { return k.first == kind; });
-        if (counted == m_kinds.end()) {
-            m_kinds.emplace_back(kind, 1);
-        } else {
-            ++counted->second;
+        for (auto& [counted, count] : m_kinds) {
+            if (counted == kind) return void(++count);
         }
+        m_kinds.emplace_back(kind, 1);
     } else if (!line.place || !m_maxPlaces || m_places++ < *m_maxPlaces) {
         m_out << PrintedLine(line) << '\n';
     }
