@@ -52,19 +52,13 @@ public:
 
 private:
     bool Open(bool object) {
-        if (m_skipping != 0 || SkippedWhole(m_open.size(), object)) {
-            ++m_skipping;
-            return true;
-        }
+        if (m_skipping != 0 || SkippedWhole(m_open.size(), object)) return ++m_skipping != 0;
         m_open.emplace_back(m_inOrder.size(), std::nullopt);
         if (object) m_inOrder.push_back(true);
         return true;
     }
     bool Close() {
-        if (m_skipping == 0)
-            m_open.pop_back();
-        else
-            --m_skipping;
+        m_skipping != 0 ? void(--m_skipping) : m_open.pop_back();
         return true;
     }
 
@@ -270,22 +264,6 @@ private:
     std::string m_otherMember;
 };
 
-// Without the pass, every object's notes wait for the outermost one's end.
-FaceDeltaNotedRead Read(const char* begin, const char* end, Oxel::EditableDataIdToPersistentIdMap& map,
-                        const FaceDeltaNoteObserver& tell, bool pass) {
-    FaceDeltaNotedRead read;
-    std::vector<bool> inOrder;
-    NameOrderPass names(read.parseFailure, inOrder);
-    if (pass && !Payload::ParseStrictly(begin, end, names)) return read;
-    FaceDeltaBuffer buffer;
-    FaceDeltaNoter noter(read.parseFailure, tell, pass ? &inOrder : nullptr, buffer, map);
-    if (!WalkFaceDeltaText(begin, end, buffer, noter)) return read;
-    std::vector<bool>().swap(inOrder);
-    noter.FillLast();
-    read.setCalls = noter.setCalls;
-    return read;
-}
-
 }  // namespace
 
 // The writer's own form has no departures but keys given again, so the walk
@@ -294,16 +272,26 @@ FaceDeltaNotedRead Read(const char* begin, const char* end, Oxel::EditableDataId
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
                                           Oxel::EditableDataIdToPersistentIdMap& map) {
     std::vector<FaceDeltaNote> notes;
-    FaceDeltaNotedRead read = Read(
+    FaceDeltaNotedRead read = ReadFaceDeltaWithNotes(
         begin, end, map, [&notes](const FaceDeltaNote& note) { notes.push_back(note); }, false);
     if (!read.parseFailure.Failed()) read.notes = std::move(notes);
     return read;
 }
 
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
-                                          Oxel::EditableDataIdToPersistentIdMap& map,
-                                          const FaceDeltaNoteObserver& tell) {
-    return Read(begin, end, map, tell, true);
+                                          Oxel::EditableDataIdToPersistentIdMap& map, const FaceDeltaNoteObserver& tell,
+                                          bool namesFirst) {
+    FaceDeltaNotedRead read;
+    std::vector<bool> inOrder;
+    NameOrderPass names(read.parseFailure, inOrder);
+    if (namesFirst && !Payload::ParseStrictly(begin, end, names)) return read;
+    FaceDeltaBuffer buffer;
+    FaceDeltaNoter noter(read.parseFailure, tell, namesFirst ? &inOrder : nullptr, buffer, map);
+    if (!WalkFaceDeltaText(begin, end, buffer, noter)) return read;
+    std::vector<bool>().swap(inOrder);
+    noter.FillLast();
+    read.setCalls = noter.setCalls;
+    return read;
 }
 
 // The writer's own two texts have no departures, so the walk alone serves.

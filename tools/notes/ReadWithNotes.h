@@ -128,10 +128,13 @@ FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
 // that is no JSON. The map is given the same calls in the same order, each
 // root element's entries once the next begins, in a root array or a root
 // object in name order (so only one element is held at a time), all at the
-// end otherwise. Also throws what `tell` throws.
+// end otherwise. Also throws what `tell` throws. Without `namesFirst`, the
+// pass over the text that finds objects in name order, every note inside an
+// object waits for the outermost one's end and the map is filled at the end,
+// as for the read above, which is this one told to a list.
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
-                                          Oxel::EditableDataIdToPersistentIdMap& map,
-                                          const FaceDeltaNoteObserver& tell);
+                                          Oxel::EditableDataIdToPersistentIdMap& map, const FaceDeltaNoteObserver& tell,
+                                          bool namesFirst = true);
 
 // The phantom flag text [begin, end), read as the library's reader reads
 // it; with `tell`, each note told to it as soon as it is complete instead.

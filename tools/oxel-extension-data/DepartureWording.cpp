@@ -117,16 +117,16 @@ std::string Describe(const FaceDeltaNote& note, bool byKind) {
         "an integer that does not fit an int: read as its low 32 bits",
         "a number not written as an integer: read truncated toward zero, beyond an int as -2147483648",
     };
-    if (note.kind.Walks()) return byKind ? DepartureWhat(note) : PlaceText(note.place) + ": " + DepartureWhat(note);
-    if (!byKind) return PlaceText(note.place) + ": " + FindingWhat(note);
-    return kFindingKinds[static_cast<std::size_t>(note.kind.Number() -
-                                                  FaceDeltaNoteKind(FaceDeltaFinding::kOtherMember).Number())];
+    const int finding = note.kind.Number() - Oxel::PersistentIdExtensionData::kFaceDeltaDepartureKinds;
+    if (byKind && finding >= 0) return kFindingKinds[finding];
+    const std::string what = finding < 0 ? DepartureWhat(note) : FindingWhat(note);
+    return byKind ? what : PlaceText(note.place) + ": " + what;
 }
 
 std::string Describe(const PhantomNote& note, bool byKind) {
     if (!byKind) return PlaceText(note.place) + ": " + PhantomWhat(note);
-    if (note.kind == PhantomDepartureKind::kFlagRepeated) return Flag() + " given more than once: the last one is read";
-    return PhantomWhat(note);
+    const bool repeated = note.kind == PhantomDepartureKind::kFlagRepeated;
+    return repeated ? Flag() + " given more than once: the last one is read" : PhantomWhat(note);
 }
 
 }  // namespace oxel_tool
