@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <new>
 #include <optional>
@@ -32,15 +33,11 @@ public:
             std::vector<std::uint32_t> slots(m_slots.empty() ? 64 : 2 * m_slots.size(), 0);
             slots.swap(m_slots);
             for (const std::uint32_t record : slots) {
-                if (record != 0) m_slots[SlotOf(Read(record).key)] = record;
+                if (record != 0) m_slots[SlotOf(Record(record))] = record;
             }
         }
         std::uint32_t& slot = m_slots[SlotOf(key)];
-        if (slot != 0) {
-            const Record record = Read(slot);
-            if (record.place == nullptr) return "/" + std::to_string(record.number);
-            return std::string(record.place, record.number);
-        }
+        if (slot != 0) return PlaceOf(slot);
         // An index only in the one spelling std::to_string gives it back in.
         std::uint64_t index = 0;
         const char* const end = place.data() + place.size();
@@ -58,43 +55,41 @@ public:
         }
         std::string& block = m_blocks.back();
         slot = static_cast<std::uint32_t>((m_blocks.size() << 16) + block.size());
+        block.append(key.data(), key.size()).push_back('\0');
         for (std::uint64_t n = indexed ? index * 2 : place.size() * 2 + 1;; n >>= 7) {
             block += static_cast<char>((n & 0x7f) | (n >= 0x80 ? 0x80 : 0));
             if (n < 0x80) break;
         }
         if (!indexed) block += place;
-        block.append(key.data(), key.size()).push_back('\0');
         ++m_keys;
         return std::nullopt;
     }
 
 private:
-    // Each record: 7 bits a byte, an index times two, or a Pointer's length
-    // times two plus one and its bytes; then the key, which holds no NUL,
-    // and a NUL. Records lie in blocks of 64 KiB (one longer in a block of
+    // Each record: the key, which holds no NUL, and a NUL; then, 7 bits a
+    // byte, an index times two, or a Pointer's length times two plus one and
+    // its bytes. Records lie in blocks of 64 KiB (one longer in a block of
     // its own), found by 32 bits, half a pointer, as the table is the most
     // of what is kept per key after the key: the block's number from 1
     // times 2^16, plus the record's offset in it.
-    struct Record {
-        std::uint64_t number;  // the index, or the Pointer's length
-        const char* place;     // the Pointer, or null for an index
-        std::string_view key;
-    };
-    Record Read(std::uint32_t number) const noexcept {
-        const char* at = m_blocks[(number >> 16) - 1].data() + (number & 0xffffU);
+    const char* Record(std::uint32_t number) const noexcept {
+        return m_blocks[(number >> 16) - 1].data() + (number & 0xffffU);
+    }
+    std::string PlaceOf(std::uint32_t number) const {
+        const char* at = Record(number);
+        at += std::strlen(at) + 1;
         std::uint64_t value = 0;
         for (unsigned shift = 0;; shift += 7) {
             const auto byte = static_cast<unsigned char>(*at++);
             value |= std::uint64_t{byte & 0x7fU} << shift;
             if ((byte & 0x80U) == 0) break;
         }
-        if ((value & 1U) == 0) return Record{value / 2, nullptr, std::string_view(at)};
-        return Record{value / 2, at, std::string_view(at + value / 2)};
+        return (value & 1U) == 0 ? "/" + std::to_string(value / 2) : std::string(at, value / 2);
     }
     std::size_t SlotOf(std::string_view key) const noexcept {
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask) {
-            if (m_slots[slot] == 0 || Read(m_slots[slot]).key == key) return slot;
+            if (m_slots[slot] == 0 || Record(m_slots[slot]) == key) return slot;
         }
     }
 

@@ -36,8 +36,7 @@ struct ParseFailure {
     bool Failed() const noexcept { return !message.empty(); }
 };
 
-// The departures that only the notes find, in an object's names and in the
-// numbers read as identifiers, numbered on after the walk's own.
+// The departures only the notes find, numbered on after the walk's own.
 enum class FaceDeltaFinding : std::uint8_t {
     // A member of an element after its first name: its sets go under the key.
     kOtherMember = PersistentIdExtensionData::kFaceDeltaDepartureKinds,
@@ -115,23 +114,20 @@ struct PhantomNotedRead : NotedRead<PhantomNote> {
 using FaceDeltaNoteObserver = std::function<void(const FaceDeltaNote&)>;
 using PhantomNoteObserver = std::function<void(const PhantomNote&)>;
 
-// The face delta text [begin, end), read into `map`, which must be empty,
-// as the library's reader fills it. Precondition: *end is the text's
-// terminating NUL. Throws std::bad_alloc and what the host's operations
-// throw.
+// The face delta text [begin, end) (*end its NUL), read into `map`, which
+// must be empty, as the library's reader fills it. Throws std::bad_alloc
+// and what the host's operations throw.
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
                                           Oxel::EditableDataIdToPersistentIdMap& map);
-// The same, with each note told to `tell` instead, in the same order, as
-// soon as its place in that order is certain: at once outside objects and
-// inside objects whose members come in name order, each name once; inside
-// any other object when the outermost such object ends; nothing of a text
-// that is no JSON. The map is given the same calls in the same order, each
-// root element's entries once the next begins, in a root array or a root
-// object in name order (so only one element is held at a time), all at the
-// end otherwise. Also throws what `tell` throws. Without `namesFirst`, the
-// pass over the text that finds objects in name order, every note inside an
-// object waits for the outermost one's end and the map is filled at the end,
-// as for the read above, which is this one told to a list.
+// The same, each note told to `tell` instead as soon as its place in that
+// order is certain: outside objects and inside those whose members come in
+// name order, each name once, at once; inside others when the outermost
+// ends; nothing of a text that is no JSON. The map is given the same calls,
+// each root element's entries once the next begins in a root array or a
+// root object in name order (so only one element is held), else all at the
+// end. Without `namesFirst`, the pass that finds those objects (the read
+// above: this one told to a list), all waits for the end of the outermost
+// object. Also throws what `tell` throws.
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
                                           Oxel::EditableDataIdToPersistentIdMap& map, const FaceDeltaNoteObserver& tell,
                                           bool namesFirst = true);

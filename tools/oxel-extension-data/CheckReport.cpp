@@ -61,11 +61,10 @@ std::size_t TokenEnd(std::string_view text, std::size_t at) {
     return at < text.size() ? at + 1 : text.size();
 }
 
-// The ways `text` (a JSON text whose values the reader takes exactly as the
-// writer writes them) spells what `written` spells otherwise, joined by
-// ", "; something else once none of these explains the rest. One pass over
-// both texts side by side: each branch is one kind of byte where they may
-// part, and splitting it would scatter the two cursors.
+// The ways `text` (whose values the reader takes as the writer writes them)
+// spells what `written` spells otherwise, joined by ", ". One pass over both
+// texts side by side: each branch is one kind of byte where they may part,
+// and splitting it would scatter the two cursors.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::string FormDepartures(std::string_view text, std::string_view written) {
     enum Cause { kByteOrderMark, kWhitespace, kEmptyArray, kEscapes, kNumbers, kOther, kCauses };
@@ -115,10 +114,9 @@ std::string FormDepartures(std::string_view text, std::string_view written) {
     return causes;
 }
 
-// The status, a line for a text whose form alone departs from the writer's,
-// and the summary. `same`: whether the text is exactly the writer's own for
-// what was read; `written` gives that text, asked for only when the form
-// alone departs.
+// The status, a line for a text whose form alone departs, and the summary.
+// `same`: whether the text is the writer's own for what was read, which
+// `written()` gives, asked for only when the form alone departs.
 template <class Written>
 CheckOutcome Conclude(Lines& lines, const std::string& bytes, bool same, const Written& written,
                       const std::string& whatWasRead) {
@@ -150,8 +148,8 @@ std::string EntriesRead(std::size_t entries) {
 }
 
 // The map the reader makes is never held: its entries are compared with the
-// text as the reader stores them, and only a key given again, which the
-// notes name, tells the host map's keeping one entry per key.
+// text as the reader stores them; a key given again, which the notes name,
+// tells the host map's keeping one entry per key.
 CheckOutcome CheckFaceDelta(const std::string& bytes, const CheckLines& told, bool kinds) {
     Lines lines{told, kinds};
     const char* const begin = bytes.c_str();
@@ -184,8 +182,7 @@ CheckOutcome CheckFaceDelta(const std::string& bytes, const CheckLines& told, bo
     }
     same = same && givenAgain == 0 &&
            (at == 0 ? text == kEmptyMapText : text.substr(at) == std::string_view(&Oxel::Payload::kMapClose, 1));
-    // The writer's text of what was read, read again: only for a text
-    // without a key given again, whose entries are the map's.
+    // Read again, only for a text without a key given again.
     const auto written = [begin, end] {
         std::string writtenText;
         StreamedMap map =

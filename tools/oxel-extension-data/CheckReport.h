@@ -1,8 +1,7 @@
 // What check says of one data text, read as the library's reader reads it,
-// with the notes of every place that departs from the writer's form, and
-// compared with what the writer makes of what was read; and how it prints
-// that. Nothing is held per place, so a text of any size is reported as it
-// is read.
+// with the notes of its departures from the writer's form, and compared with
+// the writer's text of what was read; and how it prints that. Nothing is
+// held per place, so a text of any size is reported as it is read.
 #pragma once
 
 #include "notes/ReadWithNotes.h"
@@ -35,10 +34,9 @@ struct CheckOutcome {
     int status = 0;       // 0 when the text is exactly the writer's for what was read, else 3
 };
 
-// `bytes` as a data text of each kind; a host string ends at its first
-// NUL, so the rest is not read. Lines are valid UTF-8. Throws
-// std::bad_alloc, and what `told` throws. ByKind: each departure told by
-// its kind instead of its text.
+// `bytes` as a data text of each kind, up to its first NUL as a host string
+// holds it; lines are valid UTF-8. ByKind: each departure told by its kind.
+// Throws std::bad_alloc, and what `told` throws.
 CheckOutcome CheckFaceDeltaText(const std::string& bytes, const CheckLines& told);
 CheckOutcome CheckPhantomText(const std::string& bytes, const CheckLines& told);
 CheckOutcome CheckFaceDeltaTextByKind(const std::string& bytes, const CheckLines& told);
@@ -49,8 +47,7 @@ CheckOutcome CheckPhantomTextByKind(const std::string& bytes, const CheckLines& 
 // no value of the text, so that notes of one kind share them.
 std::string Describe(const Oxel::Notes::FaceDeltaNote& note, bool byKind);
 std::string Describe(const Oxel::Notes::PhantomNote& note, bool byKind);
-// A JSON Pointer as check prints it: "(root)" for the whole text; the
-// printed form's escapes.
+// A JSON Pointer as check prints it: "(root)" for "", with the printed form's escapes.
 std::string PlaceText(const std::string& pointer);
 
 class CheckOutput {
@@ -60,8 +57,7 @@ public:
     CheckOutput(std::ostream& out, std::optional<std::size_t> maxPlaces, bool byKind)
         : m_out(out), m_maxPlaces(maxPlaces), m_byKind(byKind) {}
     void Line(const CheckLine& line);
-    // The counts, "<count>: <kind>" in the order the kinds first came, then
-    // the summary.
+    // The counts, "<count>: <kind>" in the order the kinds came, then the summary.
     void End(const std::string& summary);
     bool ByKind() const noexcept { return m_byKind; }
 

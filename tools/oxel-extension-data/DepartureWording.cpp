@@ -86,15 +86,14 @@ std::string FindingWhat(const FaceDeltaNote& note) {
 std::string Flag() { return '"' + std::string(kPhantomMember) + '"'; }
 
 std::string PhantomWhat(const PhantomNote& note) {
+    using P = PhantomDepartureKind;
+    const std::string readsFalse = ": the flag reads false";
     switch (note.kind) {
-        case PhantomDepartureKind::kRootNotObject:
-            return KindText(note.value) + " where the object belongs: the flag reads false";
-        case PhantomDepartureKind::kFlagMissing: return "no " + Flag() + " member: the flag reads false";
-        case PhantomDepartureKind::kFlagNotBoolean:
-            return KindText(note.value) + " where the flag belongs: the flag reads false";
-        case PhantomDepartureKind::kFlagRepeated:
-            return Flag() + " given " + Times(note.times) + ": the last one is read";
-        case PhantomDepartureKind::kOtherMember: return "a member the reader does not read: passed over";
+        case P::kRootNotObject: return KindText(note.value) + " where the object belongs" + readsFalse;
+        case P::kFlagMissing: return "no " + Flag() + " member" + readsFalse;
+        case P::kFlagNotBoolean: return KindText(note.value) + " where the flag belongs" + readsFalse;
+        case P::kFlagRepeated: return Flag() + " given " + Times(note.times) + ": the last one is read";
+        case P::kOtherMember: return "a member the reader does not read: passed over";
     }
     return "a departure";
 }
