@@ -27,18 +27,19 @@ std::string PointerStep(const std::string& name) {
 // A pass before the walk: whether the text is JSON at all, before anything
 // is told, and which objects that the walk opens give their members in name
 // order already, each name once, in the order the walk opens them.
-class NameOrderPass : public Payload::IgnoringSaxHandler {
-public:
-    NameOrderPass(ParseFailure& failure, std::vector<bool>& inOrder) noexcept
-        : m_failure(failure), m_inOrder(inOrder) {}
+struct NameOrderPass : Payload::IgnoringSaxHandler {
+    ParseFailure& failure;
+    std::vector<bool>& inOrder;
+    std::vector<std::pair<std::size_t, std::optional<std::string>>> open;  // an object's index, its last name
+    std::size_t skipping = 0;
 
     // The walk opens no container inside one it skips.
     bool start_object(std::size_t /*elements*/) { return Open(true); }
     bool start_array(std::size_t /*elements*/) { return Open(false); }
     bool key(nlohmann::json::string_t& name) {
-        if (m_skipping != 0) return true;
-        auto& [index, last] = m_open.back();
-        if (last && !NameLess(*last, name)) m_inOrder[index] = false;
+        if (skipping != 0) return true;
+        auto& [index, last] = open.back();
+        if (last && !NameLess(*last, name)) inOrder[index] = false;
         last = name;
         return true;
     }
@@ -46,26 +47,19 @@ public:
     bool end_array() { return Close(); }
     template <class Exception>
     bool parse_error(std::size_t position, const std::string& /*token*/, const Exception& error) {
-        m_failure = ParseFailure{error.what(), position};
+        failure = ParseFailure{error.what(), position};
         return false;
     }
-
-private:
     bool Open(bool object) {
-        if (m_skipping != 0 || SkippedWhole(m_open.size(), object)) return ++m_skipping != 0;
-        m_open.emplace_back(m_inOrder.size(), std::nullopt);
-        if (object) m_inOrder.push_back(true);
+        if (skipping != 0 || SkippedWhole(open.size(), object)) return ++skipping != 0;
+        open.emplace_back(inOrder.size(), std::nullopt);
+        if (object) inOrder.push_back(true);
         return true;
     }
     bool Close() {
-        m_skipping != 0 ? void(--m_skipping) : m_open.pop_back();
+        skipping != 0 ? void(--skipping) : open.pop_back();
         return true;
     }
-
-    ParseFailure& m_failure;
-    std::vector<bool>& m_inOrder;
-    std::vector<std::pair<std::size_t, std::optional<std::string>>> m_open;  // an object's index, its last name
-    std::size_t m_skipping = 0;
 };
 
 // The walk's observer: notes each departure at its place and tells it in
@@ -75,7 +69,7 @@ private:
 class FaceDeltaNoter {
 public:
     FaceDeltaNoter(ParseFailure& failure, const FaceDeltaNoteObserver& tell, const std::vector<bool>* inOrder,
-                   FaceDeltaBuffer& buffer, Oxel::EditableDataIdToPersistentIdMap& map)
+                   FaceDeltaBuffer& buffer, HostMap& map)
         : m_failure(failure), m_tell(tell), m_inOrder(inOrder), m_buffer(buffer), m_map(map) {}
 
     void Depart(const FaceDeltaDeparture& departure) {
@@ -228,7 +222,7 @@ private:
     const FaceDeltaNoteObserver& m_tell;
     const std::vector<bool>* m_inOrder;
     FaceDeltaBuffer& m_buffer;
-    Oxel::EditableDataIdToPersistentIdMap& m_map;
+    HostMap& m_map;
     bool m_fillingStops = false;
     bool m_fillingStopped = false;
     std::size_t m_objects = 0;  // objects opened, as the pass counts them
@@ -241,27 +235,23 @@ private:
 
 // Tells each note as soon as it is complete: another member's once its
 // value's kind is known.
-class PhantomNoter {
-public:
-    PhantomNoter(ParseFailure& failure, const PhantomNoteObserver& tell) noexcept : m_failure(failure), m_tell(tell) {}
+struct PhantomNoter {
+    ParseFailure& failure;
+    const PhantomNoteObserver& tell;
+    std::string otherMember;
 
-    void OtherMember(const std::string& name) { m_otherMember = PointerStep(name); }
+    void OtherMember(const std::string& name) { otherMember = PointerStep(name); }
     void OtherMemberValue(JsonKind value) {
-        m_tell(PhantomNote{PhantomDepartureKind::kOtherMember, value, std::move(m_otherMember)});
+        tell(PhantomNote{PhantomDepartureKind::kOtherMember, value, std::move(otherMember)});
     }
     void Depart(PhantomDepartureKind kind, JsonKind value, std::size_t times) {
         const bool atFlag = kind == PhantomDepartureKind::kFlagNotBoolean;
-        m_tell(PhantomNote{kind, value, atFlag ? PointerStep(kPhantomMember) : "", times});
+        tell(PhantomNote{kind, value, atFlag ? PointerStep(kPhantomMember) : "", times});
     }
     template <class Exception>
     void ParseFailed(std::size_t byte, const Exception& error) {
-        m_failure = ParseFailure{error.what(), byte};
+        failure = ParseFailure{error.what(), byte};
     }
-
-private:
-    ParseFailure& m_failure;
-    const PhantomNoteObserver& m_tell;
-    std::string m_otherMember;
 };
 
 }  // namespace
@@ -269,8 +259,7 @@ private:
 // The writer's own form has no departures but keys given again, so the walk
 // alone serves: it reads that form as the fast path does, which the fast
 // path's tests check.
-FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
-                                          Oxel::EditableDataIdToPersistentIdMap& map) {
+FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end, HostMap& map) {
     std::vector<FaceDeltaNote> notes;
     FaceDeltaNotedRead read = ReadFaceDeltaWithNotes(
         begin, end, map, [&notes](const FaceDeltaNote& note) { notes.push_back(note); }, false);
@@ -278,12 +267,11 @@ FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
     return read;
 }
 
-FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
-                                          Oxel::EditableDataIdToPersistentIdMap& map, const FaceDeltaNoteObserver& tell,
-                                          bool namesFirst) {
+FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end, HostMap& map,
+                                          const FaceDeltaNoteObserver& tell, bool namesFirst) {
     FaceDeltaNotedRead read;
     std::vector<bool> inOrder;
-    NameOrderPass names(read.parseFailure, inOrder);
+    NameOrderPass names{{}, read.parseFailure, inOrder, {}};
     if (namesFirst && !Payload::ParseStrictly(begin, end, names)) return read;
     FaceDeltaBuffer buffer;
     FaceDeltaNoter noter(read.parseFailure, tell, namesFirst ? &inOrder : nullptr, buffer, map);
@@ -308,9 +296,9 @@ PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end, const 
     // Nothing is told of a text that is no JSON: a walk that tells nothing
     // goes first.
     const PhantomNoteObserver none = [](const PhantomNote& /*note*/) {};
-    PhantomNoter failing(read.parseFailure, none);
+    PhantomNoter failing{read.parseFailure, none, {}};
     if (!WalkPhantomFlagText(begin, end, failing) && read.parseFailure.Failed()) return read;
-    PhantomNoter noter(read.parseFailure, tell);
+    PhantomNoter noter{read.parseFailure, tell, {}};
     read.flag = WalkPhantomFlagText(begin, end, noter);
     return read;
 }

@@ -6,9 +6,7 @@
 // readers use (FaceDeltaTextWalk.h, PhantomFlagWalk.h).
 #pragma once
 
-#include "payload/CompactForm.h"
 #include "persistent_id/FaceDeltaTextWalk.h"
-#include "persistent_id/PersistentIdConversion.h"
 #include "phantom_tag/PhantomFlagWalk.h"
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
@@ -56,9 +54,7 @@ public:
     constexpr bool Walks() const noexcept { return m_number < PersistentIdExtensionData::kFaceDeltaDepartureKinds; }
     constexpr int Number() const noexcept { return m_number; }
 
-    friend constexpr bool operator==(FaceDeltaNoteKind a, FaceDeltaNoteKind b) noexcept {
-        return a.m_number == b.m_number;
-    }
+    friend constexpr bool operator==(FaceDeltaNoteKind a, FaceDeltaNoteKind b) { return a.m_number == b.m_number; }
 
 private:
     std::uint8_t m_number;
@@ -111,14 +107,14 @@ struct PhantomNotedRead : NotedRead<PhantomNote> {
     std::optional<bool> flag;  // nothing where the reader reads its default, false
 };
 
+using HostMap = Oxel::EditableDataIdToPersistentIdMap;
 using FaceDeltaNoteObserver = std::function<void(const FaceDeltaNote&)>;
 using PhantomNoteObserver = std::function<void(const PhantomNote&)>;
 
 // The face delta text [begin, end) (*end its NUL), read into `map`, which
 // must be empty, as the library's reader fills it. Throws std::bad_alloc
 // and what the host's operations throw.
-FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
-                                          Oxel::EditableDataIdToPersistentIdMap& map);
+FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end, HostMap& map);
 // The same, each note told to `tell` instead as soon as its place in that
 // order is certain: outside objects and inside those whose members come in
 // name order, each name once, at once; inside others when the outermost
@@ -128,9 +124,8 @@ FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
 // end. Without `namesFirst`, the pass that finds those objects (the read
 // above: this one told to a list), all waits for the end of the outermost
 // object. Also throws what `tell` throws.
-FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
-                                          Oxel::EditableDataIdToPersistentIdMap& map, const FaceDeltaNoteObserver& tell,
-                                          bool namesFirst = true);
+FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end, HostMap& map,
+                                          const FaceDeltaNoteObserver& tell, bool namesFirst = true);
 
 // The phantom flag text [begin, end), read as the library's reader reads
 // it; with `tell`, each note told to it as soon as it is complete instead.

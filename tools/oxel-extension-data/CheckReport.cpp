@@ -4,6 +4,8 @@
 #include "StreamedMap.h"
 #include "WrittenEntry.h"
 
+#include "payload/CompactForm.h"
+
 #include <oxel/PhantomTagExtensionData.h>
 
 #include <algorithm>
@@ -176,10 +178,9 @@ CheckOutcome CheckFaceDelta(const std::string& bytes, const CheckLines& told, bo
     }
     // What the host map does with a key it holds already is the host's
     // to say: the lines above name each key given again.
-    if (givenAgain > 0) {
+    if (givenAgain > 0)
         lines.Say("the host map keeps one entry per key: " + std::to_string(givenAgain) +
                   (givenAgain == 1 ? " entry given again is merged" : " entries given again are merged"));
-    }
     same = same && givenAgain == 0 &&
            (at == 0 ? text == kEmptyMapText : text.substr(at) == std::string_view(&Oxel::Payload::kMapClose, 1));
     // Read again, only for a text without a key given again.

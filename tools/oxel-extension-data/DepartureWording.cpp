@@ -2,6 +2,8 @@
 #include "CheckReport.h"
 #include "IdentifierEscaping.h"
 
+#include "persistent_id/PersistentIdConversion.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -10,6 +12,7 @@ namespace oxel_tool {
 namespace {
 
 using namespace Oxel::Notes;
+using Oxel::PersistentIdExtensionData::InPersistentIdRange;
 using Oxel::PhantomTagExtensionData::kPhantomMember;
 using D = FaceDeltaDepartureKind;
 using L = FaceDeltaLevel;
@@ -75,8 +78,7 @@ std::string FindingWhat(const FaceDeltaNote& note) {
             // Written with a fraction or an exponent, or too large for 64 bits.
             const double value = std::strtod(note.text.c_str(), nullptr);
             if (value != std::trunc(value)) return note.text + " is not an integer" + readAs;
-            if (!Oxel::PersistentIdExtensionData::InPersistentIdRange(value))
-                return note.text + " does not fit an int" + readAs;
+            if (!InPersistentIdRange(value)) return note.text + " does not fit an int" + readAs;
             return note.text + " is not written as an integer" + readAs;
         }
     }
