@@ -32,9 +32,8 @@ public:
         if (4 * (m_keys + 1) > 3 * m_slots.size()) {
             std::vector<std::uint32_t> slots(m_slots.empty() ? 64 : 2 * m_slots.size(), 0);
             slots.swap(m_slots);
-            for (const std::uint32_t record : slots) {
+            for (const std::uint32_t record : slots)
                 if (record != 0) m_slots[SlotOf(Record(record))] = record;
-            }
         }
         std::uint32_t& slot = m_slots[SlotOf(key)];
         if (slot != 0) return PlaceOf(slot);
@@ -88,9 +87,8 @@ private:
     }
     std::size_t SlotOf(std::string_view key) const noexcept {
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask) {
+        for (std::size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask)
             if (m_slots[slot] == 0 || Record(m_slots[slot]) == key) return slot;
-        }
     }
 
     static constexpr std::size_t kBlockBytes = std::size_t{1} << 16;

@@ -98,14 +98,10 @@ public:
         Container& container = m_open[depth - 1];
         container.step = name;
         const std::size_t member = container.items++;
-        if (!container.told) {
-            container.names.push_back(name);
-            container.starts.push_back(m_held.size());
-            return;
-        }
         // In name order already: of its names only an element's first, its
         // key, is asked for again.
-        if (member == 0) container.names.push_back(name);
+        if (!container.told || member == 0) container.names.push_back(name);
+        if (!container.told) return container.starts.push_back(m_held.size());
         if (depth - 1 == kElement) ElementNotes(member, container.names.front(), name);
     }
     void Close(std::size_t depth) {
@@ -118,29 +114,25 @@ public:
     }
     template <class Number>
     void Id(std::size_t depth, Number number, int id, const std::string* text) {
-        if constexpr (std::is_floating_point_v<Number>) {
+        if constexpr (std::is_floating_point_v<Number>)
             Emit(NoteAt(FaceDeltaFinding::kIdTruncated, depth, JsonKind::kNumber, *text, id));
-        } else if (std::is_signed_v<Number> ? id != number : id < 0 || static_cast<Number>(id) != number) {
+        else if (std::is_signed_v<Number> ? id != number : id < 0 || static_cast<Number>(id) != number)
             Emit(NoteAt(FaceDeltaFinding::kIdWrapped, depth, JsonKind::kNumber, std::to_string(number), id));
-        }
     }
     template <class Exception>
     void ParseFailed(std::size_t byte, const Exception& error) {
         m_failure = ParseFailure{error.what(), byte};
     }
+    // Skipped elements leave no entry, only their departures: nothing to
+    // fill, and a few thousand of them are dropped at a time. The keys'
+    // places are not needed for the last filling.
     void Fill(bool last = false) {
-        // Skipped elements leave no entry, only their departures: nothing
-        // to fill, and a few thousand of them are dropped at a time.
         const FaceDeltaBuffer::Mark held = m_buffer.Here();
+        if (last) m_keyPlaces = KeyPlaces();
         if (!last && held.entries == 0 && held.departures < 4096) return;
         if (!m_fillingStopped) setCalls += m_buffer.Fill(m_map, [](std::uint64_t /*place*/) {});
         m_fillingStopped = m_fillingStops;
         m_buffer.Clear();
-    }
-    // The keys' places are not needed for the last filling.
-    void FillLast() {
-        m_keyPlaces = KeyPlaces();
-        Fill(true);
     }
 
     std::size_t setCalls = 0;
@@ -277,7 +269,7 @@ FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end, Ho
     FaceDeltaNoter noter(read.parseFailure, tell, namesFirst ? &inOrder : nullptr, buffer, map);
     if (!WalkFaceDeltaText(begin, end, buffer, noter)) return read;
     std::vector<bool>().swap(inOrder);
-    noter.FillLast();
+    noter.Fill(true);
     read.setCalls = noter.setCalls;
     return read;
 }

@@ -110,9 +110,8 @@ std::string FormDepartures(std::string_view text, std::string_view written) {
     }
     found[kOther] = i != text.size() || j != written.size();
     std::string causes;
-    for (std::size_t cause = 0; cause < kCauses; ++cause) {
+    for (std::size_t cause = 0; cause < kCauses; ++cause)
         if (found[cause]) causes += (causes.empty() ? "" : ", ") + std::string(kCauseTexts[cause]);
-    }
     return causes;
 }
 
@@ -230,9 +229,8 @@ void CheckOutput::Line(const CheckLine& line) {
     if (m_byKind) {
         if (!line.place) return;
         const std::string kind = PrintedLine(line);
-        for (auto& [counted, count] : m_kinds) {
+        for (auto& [counted, count] : m_kinds)
             if (counted == kind) return void(++count);
-        }
         m_kinds.emplace_back(kind, 1);
     } else if (!line.place || !m_maxPlaces || m_places++ < *m_maxPlaces) {
         m_out << PrintedLine(line) << '\n';

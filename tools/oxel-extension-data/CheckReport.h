@@ -52,8 +52,7 @@ std::string PlaceText(const std::string& pointer);
 
 class CheckOutput {
 public:
-    // `maxPlaces`: the places to print, all when not given. `byKind`: print
-    // no place but, at the end, a count of the departures of each kind.
+    // `maxPlaces`: the places to print, all when none; `byKind`: a count per kind at the end instead.
     CheckOutput(std::ostream& out, std::optional<std::size_t> maxPlaces, bool byKind)
         : m_out(out), m_maxPlaces(maxPlaces), m_byKind(byKind) {}
     void Line(const CheckLine& line);

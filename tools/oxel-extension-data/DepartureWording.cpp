@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 namespace oxel_tool {
 namespace {
@@ -27,12 +28,7 @@ std::string Times(std::size_t times) { return times == 2 ? "twice" : std::to_str
 // "<what stands there> where <what belongs there> belongs: <what the reader
 // does>", by the kind of departure and the level it stands at.
 std::string DepartureWhat(const FaceDeltaNote& note) {
-    struct Wording {
-        D kind;
-        L level;
-        const char* does;
-    };
-    static const Wording kWordings[] = {
+    static const std::tuple<D, L, const char*> kWordings[] = {
         {D::kElementSkipped, L::kElement, "skipped"},
         {D::kReadingEnds, L::kRoot, "read as its only element, which ends the reading: nothing is read"},
         {D::kReadingEnds, L::kElement, "reading ends here, nothing after it is read"},
@@ -49,10 +45,10 @@ std::string DepartureWhat(const FaceDeltaNote& note) {
     };
     static const char* const kBelongs[] = {"the root array", "an entry", "a set list", "a set", "an identifier"};
     const bool empty = note.kind == D::kElementSkipped && note.value == JsonKind::kObject;
-    for (const Wording& wording : kWordings) {
-        if (note.kind == wording.kind && note.level == wording.level) {
+    for (const auto& [kind, level, does] : kWordings) {
+        if (note.kind == kind && note.level == level) {
             return (empty ? "an empty object" : KindText(note.value)) + " where " +
-                   kBelongs[static_cast<std::size_t>(note.level)] + " belongs: " + wording.does;
+                   kBelongs[static_cast<std::size_t>(note.level)] + " belongs: " + does;
         }
     }
     return "a departure";
