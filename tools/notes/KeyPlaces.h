@@ -55,10 +55,9 @@ public:
         std::string& block = m_blocks.back();
         slot = static_cast<std::uint32_t>((m_blocks.size() << 16) + block.size());
         block.append(key.data(), key.size()).push_back('\0');
-        for (std::uint64_t n = indexed ? index * 2 : place.size() * 2 + 1;; n >>= 7) {
-            block += static_cast<char>((n & 0x7f) | (n >= 0x80 ? 0x80 : 0));
-            if (n < 0x80) break;
-        }
+        std::uint64_t n = indexed ? index * 2 : place.size() * 2 + 1;
+        for (; n >= 0x80; n >>= 7) block += static_cast<char>((n & 0x7f) | 0x80);
+        block += static_cast<char>(n);
         if (!indexed) block += place;
         ++m_keys;
         return std::nullopt;

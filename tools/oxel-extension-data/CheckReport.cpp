@@ -21,7 +21,7 @@ constexpr std::string_view kEmptyMapText = Oxel::Payload::kEmptyMapText;
 // Counts the departures it passes on, worded by kind or by text.
 struct Lines {
     const CheckLines& told;
-    const bool kinds;
+    const bool kinds = false;
     std::size_t departures = 0;
 
     void Depart(const std::string& text, bool consultsAssertionSwitch) {
@@ -204,7 +204,7 @@ CheckOutcome CheckPhantom(const std::string& bytes, const CheckLines& told, bool
     const std::string written =
         Oxel::PhantomTagExtensionData::PhantomObjectExtensionData2(flag).AsExtensionDataContent().Data().Value();
     return Conclude(
-        lines, bytes, written == bytes, [&written] { return written; },
+        lines, bytes, written == bytes, [&written] { return std::string(written); },
         std::string("flag read: ") + (flag ? "true" : "false"));
 }
 
