@@ -54,11 +54,13 @@ public:
         }
         std::string& block = m_blocks.back();
         slot = static_cast<std::uint32_t>((m_blocks.size() << 16) + block.size());
-        block.append(key.data(), key.size()).push_back('\0');
+        char number[11] = {};  // the key's NUL, then the number
+        std::size_t length = 1;
         std::uint64_t n = indexed ? index * 2 : place.size() * 2 + 1;
-        for (; n >= 0x80; n >>= 7) block += static_cast<char>((n & 0x7f) | 0x80);
-        block += static_cast<char>(n);
-        if (!indexed) block += place;
+        for (; n >= 0x80; n >>= 7) number[length++] = static_cast<char>((n & 0x7f) | 0x80);
+        number[length++] = static_cast<char>(n);
+        block.append(key.data(), key.size()).append(number, length);
+        if (!indexed) block.append(place);
         ++m_keys;
         return std::nullopt;
     }

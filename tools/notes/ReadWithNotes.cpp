@@ -11,18 +11,8 @@ namespace Notes {
 namespace {
 
 using namespace PersistentIdExtensionData;
-using namespace PhantomTagExtensionData;
 
 constexpr std::size_t kElement = DepthOf(FaceDeltaLevel::kElement);
-
-// The step of a JSON Pointer into the member `name`. The JSON library's
-// Pointer copies a step three times over: with every name through it, read
-// of a 50 MB map took 2.33 s against 2.04 s, so a name that needs no escape
-// is taken as it is.
-std::string PointerStep(const std::string& name) {
-    if (name.find_first_of("~/") == std::string::npos) return "/" + name;
-    return (nlohmann::json::json_pointer() / name).to_string();
-}
 
 // A pass before the walk: whether the text is JSON at all, before anything
 // is told, and which objects that the walk opens give their members in name
@@ -225,27 +215,6 @@ private:
     KeyPlaces m_keyPlaces;
 };
 
-// Tells each note as soon as it is complete: another member's once its
-// value's kind is known.
-struct PhantomNoter {
-    ParseFailure& failure;
-    const PhantomNoteObserver& tell;
-    std::string otherMember;
-
-    void OtherMember(const std::string& name) { otherMember = PointerStep(name); }
-    void OtherMemberValue(JsonKind value) {
-        tell(PhantomNote{PhantomDepartureKind::kOtherMember, value, std::move(otherMember)});
-    }
-    void Depart(PhantomDepartureKind kind, JsonKind value, std::size_t times) {
-        const bool atFlag = kind == PhantomDepartureKind::kFlagNotBoolean;
-        tell(PhantomNote{kind, value, atFlag ? PointerStep(kPhantomMember) : "", times});
-    }
-    template <class Exception>
-    void ParseFailed(std::size_t byte, const Exception& error) {
-        failure = ParseFailure{error.what(), byte};
-    }
-};
-
 }  // namespace
 
 // The writer's own form has no departures but keys given again, so the walk
@@ -271,27 +240,6 @@ FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end, Ho
     std::vector<bool>().swap(inOrder);
     noter.Fill(true);
     read.setCalls = noter.setCalls;
-    return read;
-}
-
-// The writer's own two texts have no departures, so the walk alone serves.
-PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end) {
-    std::vector<PhantomNote> notes;
-    PhantomNotedRead read =
-        ReadPhantomWithNotes(begin, end, [&notes](const PhantomNote& note) { notes.push_back(note); });
-    read.notes = std::move(notes);
-    return read;
-}
-
-PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end, const PhantomNoteObserver& tell) {
-    PhantomNotedRead read;
-    // Nothing is told of a text that is no JSON: a walk that tells nothing
-    // goes first.
-    const PhantomNoteObserver none = [](const PhantomNote& /*note*/) {};
-    PhantomNoter failing{read.parseFailure, none, {}};
-    if (!WalkPhantomFlagText(begin, end, failing) && read.parseFailure.Failed()) return read;
-    PhantomNoter noter{read.parseFailure, tell, {}};
-    read.flag = WalkPhantomFlagText(begin, end, noter);
     return read;
 }
 

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +107,15 @@ struct FaceDeltaNotedRead : NotedRead<FaceDeltaNote> {
 struct PhantomNotedRead : NotedRead<PhantomNote> {
     std::optional<bool> flag;  // nothing where the reader reads its default, false
 };
+
+// The step of a JSON Pointer into the member `name`. The JSON library's
+// Pointer copies a step three times over: with every name through it, read
+// of a 50 MB map took 2.33 s against 2.04 s, so a name that needs no escape
+// is taken as it is.
+inline std::string PointerStep(const std::string& name) {
+    if (name.find_first_of("~/") == std::string::npos) return "/" + name;
+    return (nlohmann::json::json_pointer() / name).to_string();
+}
 
 using HostMap = Oxel::EditableDataIdToPersistentIdMap;
 using FaceDeltaNoteObserver = std::function<void(const FaceDeltaNote&)>;
