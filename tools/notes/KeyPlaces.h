@@ -1,9 +1,8 @@
-// The keys of one face delta text's elements, each with the place of the
-// element that gave it first. A text of many small entries gives about as
-// many keys, so each takes only its bytes, a few for its place (a root
-// array's element as its index) and one slot of a table. (With an
-// unordered_map<string, string> instead, check of a 50 MB map of 1.2 million
-// keys took 176 MB and 1.95 s, against 79 MB and 1.47 s.)
+// The keys of one face delta text's elements, each with the place of the element that
+// gave it first. A text of many small entries gives about as many keys, so each takes only
+// its bytes, a few for its place (a root array's element as its index) and a table slot.
+// (With an unordered_map<string, string>, check of a 50 MB map of 1.2 million keys took
+// 176 MB and 1.95 s, against 79 MB and 1.47 s.)
 #pragma once
 
 #include <algorithm>
@@ -66,12 +65,11 @@ public:
     }
 
 private:
-    // Each record: the key, which holds no NUL, and a NUL; then, 7 bits a
-    // byte, an index times two, or a Pointer's length times two plus one and
-    // its bytes. Records lie in blocks of 64 KiB (one longer in a block of
-    // its own), found by 32 bits, half a pointer, as the table is the most
-    // of what is kept per key after the key: the block's number from 1
-    // times 2^16, plus the record's offset in it.
+    // Each record: the key, which holds no NUL, and a NUL; then, 7 bits a byte, an index
+    // times two, or a Pointer's length times two plus one and its bytes. Records lie in
+    // blocks of 64 KiB (one longer in a block of its own), found by 32 bits, half a pointer,
+    // as the table is the most of what is kept per key after the key: the block's number
+    // from 1 times 2^16, plus the record's offset in it.
     const char* Record(std::uint32_t number) const noexcept {
         return m_blocks[(number >> 16) - 1].data() + (number & 0xffffU);
     }

@@ -42,8 +42,7 @@ PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end) {
 
 PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end, const PhantomNoteObserver& tell) {
     PhantomNotedRead read;
-    // Nothing is told of a text that is no JSON: a walk that tells nothing
-    // goes first.
+    // Nothing is told of a text that is no JSON: a walk that tells nothing goes first.
     const PhantomNoteObserver none = [](const PhantomNote& /*note*/) {};
     PhantomNoter failing{read.parseFailure, none, {}};
     if (!WalkPhantomFlagText(begin, end, failing) && read.parseFailure.Failed()) return read;

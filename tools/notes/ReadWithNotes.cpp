@@ -14,9 +14,8 @@ using namespace PersistentIdExtensionData;
 
 constexpr std::size_t kElement = DepthOf(FaceDeltaLevel::kElement);
 
-// A pass before the walk: whether the text is JSON at all, before anything
-// is told, and which objects that the walk opens give their members in name
-// order already, each name once, in the order the walk opens them.
+// A pass before the walk: whether the text is JSON at all, before anything is told, and
+// which objects the walk opens give their members in name order already, each name once.
 struct NameOrderPass : Payload::IgnoringSaxHandler {
     ParseFailure& failure;
     std::vector<bool>& inOrder;
@@ -52,10 +51,9 @@ struct NameOrderPass : Payload::IgnoringSaxHandler {
     }
 };
 
-// The walk's observer: notes each departure at its place and tells it in
-// the reader's order (ReadWithNotes.h). With the pass the map is filled in
-// parts, each time that what the buffer holds is in the reader's order for
-// good; the host's calls are those of one filling of the whole buffer.
+// The walk's observer: notes each departure at its place and tells it in the reader's
+// order (ReadWithNotes.h). With the pass the map is filled in parts, each once what the
+// buffer holds is in that order for good: the host's calls of one filling of it all.
 class FaceDeltaNoter {
 public:
     FaceDeltaNoter(ParseFailure& failure, const FaceDeltaNoteObserver& tell, const std::vector<bool>* inOrder,

@@ -1,8 +1,7 @@
-// The inspection tool's way into the library's readers: a data text read
-// exactly as the library's reader reads it, with a note of every place where
-// it departs from the writer's form, in the order the reader meets them (an
-// object's own before its members'). Not in the shipped library: the object
-// library oxel_processor_extension_data_notes, over the walks the library's
+// The inspection tool's way into the library's readers: a data text read exactly as the
+// library's reader reads it, with a note of every place where it departs from the writer's
+// form, in the order the reader meets them (an object's own before its members'). Not in
+// the shipped library: oxel_processor_extension_data_notes, over the walks the library's
 // readers use (FaceDeltaTextWalk.h, PhantomFlagWalk.h).
 #pragma once
 
@@ -108,10 +107,8 @@ struct PhantomNotedRead : NotedRead<PhantomNote> {
     std::optional<bool> flag;  // nothing where the reader reads its default, false
 };
 
-// The step of a JSON Pointer into the member `name`. The JSON library's
-// Pointer copies a step three times over: with every name through it, read
-// of a 50 MB map took 2.33 s against 2.04 s, so a name that needs no escape
-// is taken as it is.
+// The JSON Pointer step into member `name`, taken as it is where it needs no
+// escape: through the JSON library's Pointer, read of a 50 MB map took 2.33 s against 2.04 s.
 inline std::string PointerStep(const std::string& name) {
     if (name.find_first_of("~/") == std::string::npos) return "/" + name;
     return (nlohmann::json::json_pointer() / name).to_string();
@@ -137,9 +134,8 @@ FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end, Ho
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end, HostMap& map,
                                           const FaceDeltaNoteObserver& tell, bool namesFirst = true);
 
-// The phantom flag text [begin, end), read as the library's reader reads
-// it; with `tell`, each note told to it as soon as it is complete instead.
-// Throws std::bad_alloc, and what `tell` throws.
+// The phantom flag text [begin, end), read as the library's reader reads it; with `tell`,
+// each note told to it as soon as it is complete instead. Throws std::bad_alloc and what `tell` throws.
 PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end);
 PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end, const PhantomNoteObserver& tell);
 

@@ -1,7 +1,6 @@
-// What check says of one data text, read as the library's reader reads it,
-// with the notes of its departures from the writer's form, and compared with
-// the writer's text of what was read; and how it prints that. Nothing is
-// held per place, so a text of any size is reported as it is read.
+// What check says of one data text, read as the library's reader reads it, with the notes
+// of its departures from the writer's form, and compared with the writer's text of what was
+// read; and how it prints that. Nothing is held per place: any size is reported as read.
 #pragma once
 
 #include "notes/ReadWithNotes.h"
