@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace oxel_tool {
 namespace {
@@ -27,7 +28,7 @@ std::string Times(std::size_t times) { return times == 2 ? "twice" : std::to_str
 
 // "<what stands there> where <what belongs there> belongs: <what the reader
 // does>", by the kind of departure and the level it stands at.
-std::string DepartureWhat(const FaceDeltaNote& note) {
+std::string DepartureWhat(const FaceDeltaNote& note, std::string what) {
     static const std::tuple<D, L, const char*> kWordings[] = {
         {D::kElementSkipped, L::kElement, "skipped"},
         {D::kReadingEnds, L::kRoot, "read as its only element, which ends the reading: nothing is read"},
@@ -47,8 +48,12 @@ std::string DepartureWhat(const FaceDeltaNote& note) {
     const bool empty = note.kind == D::kElementSkipped && note.value == JsonKind::kObject;
     for (const auto& [kind, level, does] : kWordings) {
         if (note.kind == kind && note.level == level) {
-            return (empty ? "an empty object" : KindText(note.value)) + " where " +
-                   kBelongs[static_cast<std::size_t>(note.level)] + " belongs: " + does;
+            what.reserve(what.size() + 120);  // one allocation: a text can depart at every element
+            return what.append(empty ? "an empty object" : KindText(note.value))
+                .append(" where ")
+                .append(kBelongs[static_cast<std::size_t>(note.level)])
+                .append(" belongs: ")
+                .append(does);
         }
     }
     return "a departure";
@@ -116,8 +121,8 @@ std::string Describe(const FaceDeltaNote& note, bool byKind) {
     };
     const int finding = note.kind.Number() - Oxel::PersistentIdExtensionData::kFaceDeltaDepartureKinds;
     if (byKind && finding >= 0) return kFindingKinds[finding];
-    const std::string what = finding < 0 ? DepartureWhat(note) : FindingWhat(note);
-    return byKind ? what : PlaceText(note.place) + ": " + what;
+    std::string place = byKind ? std::string() : PlaceText(note.place) + ": ";
+    return finding < 0 ? DepartureWhat(note, std::move(place)) : place + FindingWhat(note);
 }
 
 std::string Describe(const PhantomNote& note, bool byKind) {
