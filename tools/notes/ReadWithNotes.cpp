@@ -138,8 +138,14 @@ private:
     FaceDeltaNote NoteAt(FaceDeltaNoteKind kind, std::size_t depth, JsonKind value, std::string text = {},
                          int id = 0) const {
         std::string place;
-        for (std::size_t k = 0; k < depth; ++k)
-            place += m_open[k].object ? PointerStep(m_open[k].step) : '/' + m_open[k].step;
+        for (std::size_t k = 0; k < depth; ++k) {
+            if (m_open[k].object) {
+                place += PointerStep(m_open[k].step);
+            } else {
+                place += '/';
+                place += m_open[k].step;
+            }
+        }
         return FaceDeltaNote{kind, LevelAt(depth), value, std::move(place), std::move(text), {}, id};
     }
     void Emit(FaceDeltaNote note) { m_waiting != 0 ? m_held.push_back(std::move(note)) : Tell(std::move(note)); }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -29,7 +30,7 @@ std::string Times(std::size_t times) { return times == 2 ? "twice" : std::to_str
 // "<what stands there> where <what belongs there> belongs: <what the reader
 // does>", by the kind of departure and the level it stands at.
 std::string DepartureWhat(const FaceDeltaNote& note, std::string what) {
-    static const std::tuple<D, L, const char*> kWordings[] = {
+    static const std::tuple<D, L, std::string_view> kWordings[] = {
         {D::kElementSkipped, L::kElement, "skipped"},
         {D::kReadingEnds, L::kRoot, "read as its only element, which ends the reading: nothing is read"},
         {D::kReadingEnds, L::kElement, "reading ends here, nothing after it is read"},
@@ -44,7 +45,8 @@ std::string DepartureWhat(const FaceDeltaNote& note, std::string what) {
         {D::kNumberAlone, L::kSetList, "read as one set of it"},
         {D::kNumberAlone, L::kSet, "read as a set of it alone"},
     };
-    static const char* const kBelongs[] = {"the root array", "an entry", "a set list", "a set", "an identifier"};
+    static constexpr std::string_view kBelongs[] = {"the root array", "an entry", "a set list", "a set",
+                                                    "an identifier"};
     const bool empty = note.kind == D::kElementSkipped && note.value == JsonKind::kObject;
     for (const auto& [kind, level, does] : kWordings) {
         if (note.kind == kind && note.level == level) {
