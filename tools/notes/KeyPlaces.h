@@ -1,7 +1,6 @@
-// The keys of one face delta text's elements, each with the place of the element that
-// gave it first. A text of many small entries gives about as many keys, so each takes only
-// its bytes, a few for its place (a root array's element as its index) and a table slot.
-// (With an unordered_map<string, string>, check of a 50 MB map of 1.2 million keys took
+// The keys of one face delta text's elements, each with the place of the element that gave it first. A text of many
+// small entries gives about as many keys, so each takes only its bytes, a few for its place (a root array's element as
+// its index) and a table slot. (With an unordered_map<string, string>, check of a 50 MB map of 1.2 million keys took
 // 176 MB and 1.95 s, against 79 MB and 1.47 s.)
 #pragma once
 
@@ -23,9 +22,8 @@ namespace Notes {
 
 class KeyPlaces {
 public:
-    // Where `key` was given first, or nothing when this is its first place
-    // (`place`, the element's JSON Pointer), which is then kept. Throws
-    // std::bad_alloc.
+    // Where `key` was given first, or nothing when this is its first place (`place`, the element's JSON Pointer), which
+    // is then kept. Throws std::bad_alloc.
     std::optional<std::string> FirstPlaceOrAdd(std::string_view key, const std::string& place) {
         // At most three quarters of the slots taken.
         if (4 * (m_keys + 1) > 3 * m_slots.size()) {
@@ -44,8 +42,7 @@ public:
             const auto [stop, error] = std::from_chars(place.data() + 1, end, index);
             indexed = error == std::errc() && stop == end && index <= UINT64_MAX / 2;
         }
-        // 2^16 - 1 blocks at most: a text would take tens of gigabytes to
-        // give more keys than they hold.
+        // 2^16 - 1 blocks at most: a text would take tens of gigabytes to give more keys than they hold.
         const std::size_t most = 10 + (indexed ? 0 : place.size()) + key.size() + 1;
         if (m_blocks.empty() || m_blocks.back().size() + most > kBlockBytes) {
             if (m_blocks.size() == 0xffffU) throw std::bad_alloc();
@@ -65,11 +62,10 @@ public:
     }
 
 private:
-    // Each record: the key, which holds no NUL, and a NUL; then, 7 bits a byte, an index
-    // times two, or a Pointer's length times two plus one and its bytes. Records lie in
-    // blocks of 64 KiB (one longer in a block of its own), found by 32 bits, half a pointer,
-    // as the table is the most of what is kept per key after the key: the block's number
-    // from 1 times 2^16, plus the record's offset in it.
+    // Each record: the key, which holds no NUL, and a NUL; then, 7 bits a byte, an index times two, or a Pointer's
+    // length times two plus one and its bytes. Records lie in blocks of 64 KiB (one longer in a block of its own),
+    // found by 32 bits, half a pointer, as the table is the most of what is kept per key after the key: the block's
+    // number from 1 times 2^16, plus the record's offset in it.
     const char* Record(std::uint32_t number) const noexcept {
         return m_blocks[(number >> 16) - 1].data() + (number & 0xffffU);
     }

@@ -8,8 +8,7 @@ namespace {
 
 using namespace PhantomTagExtensionData;
 
-// Tells each note as soon as it is complete: another member's once its
-// value's kind is known.
+// Tells each note as soon as it is complete: another member's once its value's kind is known.
 struct PhantomNoter {
     ParseFailure& failure;
     const PhantomNoteObserver& tell;

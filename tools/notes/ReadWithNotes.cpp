@@ -14,8 +14,8 @@ using namespace PersistentIdExtensionData;
 
 constexpr std::size_t kElement = DepthOf(FaceDeltaLevel::kElement);
 
-// A pass before the walk: whether the text is JSON at all, before anything is told, and
-// which objects the walk opens give their members in name order already, each name once.
+// A pass before the walk: whether the text is JSON at all, before anything is told, and which objects the walk opens
+// give their members in name order already, each name once.
 struct NameOrderPass : Payload::IgnoringSaxHandler {
     ParseFailure& failure;
     std::vector<bool>& inOrder;
@@ -51,9 +51,9 @@ struct NameOrderPass : Payload::IgnoringSaxHandler {
     }
 };
 
-// The walk's observer: notes each departure at its place and tells it in the reader's
-// order (ReadWithNotes.h). With the pass the map is filled in parts, each once what the
-// buffer holds is in that order for good: the host's calls of one filling of it all.
+// The walk's observer: notes each departure at its place and tells it in the reader's order (ReadWithNotes.h). With the
+// pass the map is filled in parts, each once what the buffer holds is in that order for good: the host's calls of one
+// filling of it all.
 class FaceDeltaNoter {
 public:
     FaceDeltaNoter(ParseFailure& failure, const FaceDeltaNoteObserver& tell, const std::vector<bool>* inOrder,
@@ -86,8 +86,7 @@ public:
         Container& container = m_open[depth - 1];
         container.step = name;
         const std::size_t member = container.items++;
-        // In name order already: of its names only an element's first, its
-        // key, is asked for again.
+        // In name order already: of its names only an element's first, its key, is asked for again.
         if (!container.told || member == 0) container.names.push_back(name);
         if (!container.told) return container.starts.push_back(m_held.size());
         if (depth - 1 == kElement) ElementNotes(member, container.names.front(), name);
@@ -111,9 +110,8 @@ public:
     void ParseFailed(std::size_t byte, const Exception& error) {
         m_failure = ParseFailure{error.what(), byte};
     }
-    // Skipped elements leave no entry, only their departures: nothing to
-    // fill, and a few thousand of them are dropped at a time. The keys'
-    // places are not needed for the last filling.
+    // Skipped elements leave no entry, only their departures: nothing to fill, and a few thousand of them are dropped
+    // at a time. The keys' places are not needed for the last filling.
     void Fill(bool last = false) {
         const FaceDeltaBuffer::Mark held = m_buffer.Here();
         if (last) m_keyPlaces = KeyPlaces();
@@ -149,8 +147,8 @@ private:
         return FaceDeltaNote{kind, LevelAt(depth), value, std::move(place), std::move(text), {}, id};
     }
     void Emit(FaceDeltaNote note) { m_waiting != 0 ? m_held.push_back(std::move(note)) : Tell(std::move(note)); }
-    // Nothing after the first end of the reading is read, nor told; of the
-    // keys stored, only one that an earlier element gave, with its place.
+    // Nothing after the first end of the reading is read, nor told; of the keys stored, only one that an earlier
+    // element gave, with its place.
     void Tell(FaceDeltaNote note) {
         if (m_stopped) return;
         m_stopped = note.kind == FaceDeltaDepartureKind::kReadingEnds;
@@ -162,9 +160,8 @@ private:
         m_tell(note);
     }
 
-    // The notes of an element's member, `rank`-th in name order from 0: the
-    // key (to find one given again) and where it is cut, or which sets go
-    // under it.
+    // The notes of an element's member, `rank`-th in name order from 0: the key (to find one given again) and where it
+    // is cut, or which sets go under it.
     void ElementNotes(std::size_t rank, const std::string& first, const std::string& name) {
         const std::string_view key = KeyOf(first);
         FaceDeltaNote note = NoteAt(FaceDeltaFinding::kKeyGivenAgain, kElement, JsonKind::kObject, std::string(key));
@@ -221,9 +218,8 @@ private:
 
 }  // namespace
 
-// The writer's own form has no departures but keys given again, so the walk
-// alone serves: it reads that form as the fast path does, which the fast
-// path's tests check.
+// The writer's own form has no departures but keys given again, so the walk alone serves: it reads that form as the
+// fast path does, which the fast path's tests check.
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end, HostMap& map) {
     std::vector<FaceDeltaNote> notes;
     FaceDeltaNotedRead read = ReadFaceDeltaWithNotes(

@@ -1,7 +1,6 @@
-// The inspection tool's way into the library's readers: a data text read exactly as the
-// library's reader reads it, with a note of every place where it departs from the writer's
-// form, in the order the reader meets them (an object's own before its members'). Not in
-// the shipped library: oxel_processor_extension_data_notes, over the walks the library's
+// The inspection tool's way into the library's readers: a data text read exactly as the library's reader reads it, with
+// a note of every place where it departs from the writer's form, in the order the reader meets them (an object's own
+// before its members'). Not in the shipped library: oxel_processor_extension_data_notes, over the walks the library's
 // readers use (FaceDeltaTextWalk.h, PhantomFlagWalk.h).
 #pragma once
 
@@ -107,8 +106,8 @@ struct PhantomNotedRead : NotedRead<PhantomNote> {
     std::optional<bool> flag;  // nothing where the reader reads its default, false
 };
 
-// The JSON Pointer step into member `name`, taken as it is where it needs no
-// escape: through the JSON library's Pointer, read of a 50 MB map took 2.33 s against 2.04 s.
+// The JSON Pointer step into member `name`, taken as it is where it needs no escape: through the JSON library's
+// Pointer, read of a 50 MB map took 2.33 s against 2.04 s.
 inline std::string PointerStep(const std::string& name) {
     if (name.find_first_of("~/") == std::string::npos) return "/" + name;
     return (nlohmann::json::json_pointer() / name).to_string();
@@ -118,24 +117,20 @@ using HostMap = Oxel::EditableDataIdToPersistentIdMap;
 using FaceDeltaNoteObserver = std::function<void(const FaceDeltaNote&)>;
 using PhantomNoteObserver = std::function<void(const PhantomNote&)>;
 
-// The face delta text [begin, end) (*end its NUL), read into `map`, which
-// must be empty, as the library's reader fills it. Throws std::bad_alloc
-// and what the host's operations throw.
+// The face delta text [begin, end) (*end its NUL), read into `map`, which must be empty, as the library's reader fills
+// it. Throws std::bad_alloc and what the host's operations throw.
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end, HostMap& map);
-// The same, each note told to `tell` instead as soon as its place in that
-// order is certain: outside objects and inside those whose members come in
-// name order, each name once, at once; inside others when the outermost
-// ends; nothing of a text that is no JSON. The map is given the same calls,
-// each root element's entries once the next begins in a root array or a
-// root object in name order (so only one element is held), else all at the
-// end. Without `namesFirst`, the pass that finds those objects (the read
-// above: this one told to a list), all waits for the end of the outermost
+// The same, each note told to `tell` instead as soon as its place in that order is certain: outside objects and inside
+// those whose members come in name order, each name once, at once; inside others when the outermost ends; nothing of a
+// text that is no JSON. The map is given the same calls, each root element's entries once the next begins in a root
+// array or a root object in name order (so only one element is held), else all at the end. Without `namesFirst`, the
+// pass that finds those objects (the read above: this one told to a list), all waits for the end of the outermost
 // object. Also throws what `tell` throws.
 FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end, HostMap& map,
                                           const FaceDeltaNoteObserver& tell, bool namesFirst = true);
 
-// The phantom flag text [begin, end), read as the library's reader reads it; with `tell`,
-// each note told to it as soon as it is complete instead. Throws std::bad_alloc and what `tell` throws.
+// The phantom flag text [begin, end), read as the library's reader reads it; with `tell`, each note told to it as soon
+// as it is complete instead. Throws std::bad_alloc and what `tell` throws.
 PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end);
 PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end, const PhantomNoteObserver& tell);
 

@@ -35,8 +35,8 @@ struct Lines {
     void Say(const std::string& text) { told(CheckLine{ShownText(text), false, false}); }
 };
 
-// The end of the text a host string holds of `bytes`, with a line when a
-// NUL cuts it. Byte positions count from 1, as the JSON library's do.
+// The end of the text a host string holds of `bytes`, with a line when a NUL cuts it. Byte positions count from 1, as
+// the JSON library's do.
 std::size_t HostTextLength(const std::string& bytes, Lines& lines) {
     const std::size_t nul = bytes.find('\0');
     if (nul == std::string::npos) return bytes.size();
@@ -63,10 +63,9 @@ std::size_t TokenEnd(std::string_view text, std::size_t at) {
     return at < text.size() ? at + 1 : text.size();
 }
 
-// The ways `text` (whose values the reader takes as the writer writes them)
-// spells what `written` spells otherwise, joined by ", ". One pass over both
-// texts side by side: each branch is one kind of byte where they may part,
-// and splitting it would scatter the two cursors.
+// The ways `text` (whose values the reader takes as the writer writes them) spells what `written` spells otherwise,
+// joined by ", ". One pass over both texts side by side: each branch is one kind of byte where they may part, and
+// splitting it would scatter the two cursors.
 // NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::string FormDepartures(std::string_view text, std::string_view written) {
     enum Cause { kByteOrderMark, kWhitespace, kEmptyArray, kEscapes, kNumbers, kOther, kCauses };
@@ -115,9 +114,8 @@ std::string FormDepartures(std::string_view text, std::string_view written) {
     return causes;
 }
 
-// The status, a line for a text whose form alone departs, and the summary.
-// `same`: whether the text is the writer's own for what was read, which
-// `written()` gives, asked for only when the form alone departs.
+// The status, a line for a text whose form alone departs, and the summary. `same`: whether the text is the writer's own
+// for what was read, which `written()` gives, asked for only when the form alone departs.
 template <class Written>
 CheckOutcome Conclude(Lines& lines, const std::string& bytes, bool same, const Written& written,
                       const std::string& whatWasRead) {
@@ -131,8 +129,7 @@ CheckOutcome Conclude(Lines& lines, const std::string& bytes, bool same, const W
     return CheckOutcome{whatWasRead + ", " + std::to_string(lines.departures) + departures, 3};
 }
 
-// The writer's text of the entries the reader stores, as they come, to
-// `put` in pieces while `wanted()`.
+// The writer's text of the entries the reader stores, as they come, to `put` in pieces while `wanted()`.
 template <class Put, class Wanted>
 StreamedMap WrittenMap(const Put& put, const Wanted& wanted) {
     return StreamedMap([put, wanted, entries = std::size_t{0}](const Oxel::UTF8String& key,
@@ -148,9 +145,8 @@ std::string EntriesRead(std::size_t entries) {
     return std::to_string(entries) + (entries == 1 ? " entry read" : " entries read");
 }
 
-// The map the reader makes is never held: its entries are compared with the
-// text as the reader stores them; a key given again, which the notes name,
-// tells the host map's keeping one entry per key.
+// The map the reader makes is never held: its entries are compared with the text as the reader stores them; a key given
+// again, which the notes name, tells the host map's keeping one entry per key.
 CheckOutcome CheckFaceDelta(const std::string& bytes, const CheckLines& told, bool kinds) {
     Lines lines{told, kinds};
     const char* const begin = bytes.c_str();
@@ -175,8 +171,8 @@ CheckOutcome CheckFaceDelta(const std::string& bytes, const CheckLines& told, bo
         return Conclude(
             lines, bytes, bytes == kEmptyMapText, [] { return std::string(kEmptyMapText); }, EntriesRead(0));
     }
-    // What the host map does with a key it holds already is the host's
-    // to say: the lines above name each key given again.
+    // What the host map does with a key it holds already is the host's to say: the lines above name each key given
+    // again.
     if (givenAgain > 0)
         lines.Say("the host map keeps one entry per key: " + std::to_string(givenAgain) +
                   (givenAgain == 1 ? " entry given again is merged" : " entries given again are merged"));

@@ -27,8 +27,8 @@ std::string KindText(JsonKind kind) {
 
 std::string Times(std::size_t times) { return times == 2 ? "twice" : std::to_string(times) + " times"; }
 
-// "<what stands there> where <what belongs there> belongs: <what the reader
-// does>", by the kind of departure and the level it stands at.
+// "<what stands there> where <what belongs there> belongs: <what the reader does>", by the kind of departure and the
+// level it stands at.
 std::string DepartureWhat(const FaceDeltaNote& note, std::string what) {
     static const std::tuple<D, L, std::string_view> kWordings[] = {
         {D::kElementSkipped, L::kElement, "skipped"},
