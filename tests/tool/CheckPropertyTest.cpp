@@ -5,7 +5,6 @@
 // themselves match the reader's calls over random texts is the notes' own
 // test.)
 #include "CheckReport.h"
-#include "DepartureWording.h"
 
 #include "notes/ReadWithNotes.h"
 

@@ -1,26 +1,10 @@
-// The inspection tool's way into the library's readers: a data text read
-// exactly as the library's reader reads it, with a note of every place where
-// it departs from the writer's form (where it stands, a JSON Pointer; what
-// stands there; what the reader does), in the order the reader meets them
-// (an object's own before those of its members). Both kinds of record give
-// their notes in one shape, NotedRead, or tell them to an observer as soon
-// as their order is certain, so that a caller can pass each on and hold
-// none.
-//
-// None of this is in the shipped library: it is compiled into the tool, the
-// tests and the fuzz targets (the object library
-// oxel_processor_extension_data_notes), over the same walks the library's
-// readers use (FaceDeltaTextWalk.h, PhantomFlagWalk.h), each given an
-// observer that notes what the library's own observer passes over. What the
-// tool words beside the notes comes from the same owners as the readers
-// take it from: the compact form (CompactForm.h) and the range of a number
-// read as an identifier (PersistentIdConversion.h).
+// The inspection tool's way into the library's readers: a data text read exactly as the library's reader reads it, with
+// a note of every place where it departs from the writer's form, in the order the reader meets them (an object's own
+// before its members'). Not in the shipped library: oxel_processor_extension_data_notes, over the walks the library's
+// readers use (FaceDeltaTextWalk.h, PhantomFlagWalk.h).
 #pragma once
 
-#include "notes/ParseFailure.h"
-#include "payload/CompactForm.h"
 #include "persistent_id/FaceDeltaTextWalk.h"
-#include "persistent_id/PersistentIdConversion.h"
 #include "phantom_tag/PhantomFlagWalk.h"
 
 #include <oxel_api/EditableDataIdToPersistentIdMap.h>
@@ -28,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,8 +25,15 @@ using PersistentIdExtensionData::FaceDeltaDepartureKind;
 using PersistentIdExtensionData::FaceDeltaLevel;
 using PhantomTagExtensionData::PhantomDepartureKind;
 
-// The departures that only the notes find, in an object's names and in the
-// numbers read as identifiers, numbered on after the walk's own.
+// Why a text is no JSON, as the JSON library tells it.
+struct ParseFailure {
+    std::string message;   // the JSON library's; empty while the text has not failed
+    std::size_t byte = 0;  // the byte the parser stopped at
+
+    bool Failed() const noexcept { return !message.empty(); }
+};
+
+// The departures only the notes find, numbered on after the walk's own.
 enum class FaceDeltaFinding : std::uint8_t {
     // A member of an element after its first name: its sets go under the key.
     kOtherMember = PersistentIdExtensionData::kFaceDeltaDepartureKinds,
@@ -59,16 +51,9 @@ public:
     constexpr FaceDeltaNoteKind(FaceDeltaFinding kind) noexcept : m_number(static_cast<std::uint8_t>(kind)) {}
 
     constexpr bool Walks() const noexcept { return m_number < PersistentIdExtensionData::kFaceDeltaDepartureKinds; }
-    // Each only where it is the kind, as Walks() tells.
-    constexpr FaceDeltaDepartureKind Departure() const noexcept {
-        return static_cast<FaceDeltaDepartureKind>(m_number);
-    }
-    constexpr FaceDeltaFinding Finding() const noexcept { return static_cast<FaceDeltaFinding>(m_number); }
     constexpr int Number() const noexcept { return m_number; }
 
-    friend constexpr bool operator==(FaceDeltaNoteKind a, FaceDeltaNoteKind b) noexcept {
-        return a.m_number == b.m_number;
-    }
+    friend constexpr bool operator==(FaceDeltaNoteKind a, FaceDeltaNoteKind b) { return a.m_number == b.m_number; }
 
 private:
     std::uint8_t m_number;
@@ -78,21 +63,16 @@ struct FaceDeltaNote {
     FaceDeltaNoteKind kind = FaceDeltaDepartureKind::kElementSkipped;
     FaceDeltaLevel level{};
     JsonKind value{};
-    // The JSON Pointer of the value (RFC 6901), or of the object whose name
-    // repeats.
-    std::string place;
-    // The number as the text spells it, or the name that repeats, or the
-    // key (cut at its NUL) that an element's sets go under.
-    std::string text;
-    // For a key given again: the JSON Pointer of the element that gave it
-    // first.
-    std::string earlier;
+    std::string place;      // the value's JSON Pointer (RFC 6901), or the object's whose name repeats
+    std::string text;       // the number as spelled, the name that repeats, or the key (cut at a NUL) sets go under
+    std::string earlier;    // for a key given again: the JSON Pointer of the element that gave it first
     int id = 0;             // what a number is read as
     std::size_t times = 0;  // how often a repeated name is given
     std::size_t rank = 0;   // another member's place in its element's name order: 2 for the second
 
     bool ConsultsAssertionSwitch() const noexcept {
-        return kind.Walks() && PersistentIdExtensionData::ConsultsAssertionSwitch(kind.Departure());
+        return kind.Walks() &&
+               PersistentIdExtensionData::ConsultsAssertionSwitch(static_cast<FaceDeltaDepartureKind>(kind.Number()));
     }
 };
 
@@ -107,15 +87,10 @@ struct PhantomNote {
 
 template <class Note>
 struct NotedRead {
-    // For a text that is no JSON: why. Nothing is read then, and the reader
-    // consults the assertion switch once.
-    ParseFailure parseFailure;
-    // In the order the reader meets them; empty when they were told to an
-    // observer instead.
-    std::vector<Note> notes;
+    ParseFailure parseFailure;  // nothing is read nor noted then; the reader consults the switch once
+    std::vector<Note> notes;    // empty when they were told to an observer instead
 
-    // How often the library's reader consults the host's assertion switch
-    // for the text.
+    // How often the library's reader consults the host's assertion switch.
     std::size_t AssertionSwitchCalls() const noexcept {
         std::size_t calls = parseFailure.Failed() ? 1 : 0;
         for (const Note& note : notes) calls += note.ConsultsAssertionSwitch() ? 1 : 0;
@@ -124,44 +99,39 @@ struct NotedRead {
 };
 
 struct FaceDeltaNotedRead : NotedRead<FaceDeltaNote> {
-    // The reader's Set calls, one per entry read (the host map may keep
-    // fewer, one per key).
-    std::size_t setCalls = 0;
+    std::size_t setCalls = 0;  // one per entry read; the host map may keep fewer, one per key
 };
 
 struct PhantomNotedRead : NotedRead<PhantomNote> {
-    // The flag read; nothing where the reader reads its default, false.
-    std::optional<bool> flag;
+    std::optional<bool> flag;  // nothing where the reader reads its default, false
 };
 
+// The JSON Pointer step into member `name`, taken as it is where it needs no escape: through the JSON library's
+// Pointer, read of a 50 MB map took 2.33 s against 2.04 s.
+inline std::string PointerStep(const std::string& name) {
+    if (name.find_first_of("~/") == std::string::npos) return "/" + name;
+    return (nlohmann::json::json_pointer() / name).to_string();
+}
+
+using HostMap = Oxel::EditableDataIdToPersistentIdMap;
 using FaceDeltaNoteObserver = std::function<void(const FaceDeltaNote&)>;
 using PhantomNoteObserver = std::function<void(const PhantomNote&)>;
 
-// The face delta text [begin, end), read into `map`, which must be empty,
-// as the library's reader fills it. Precondition: *end is the text's
-// terminating NUL. Throws std::bad_alloc and what the host's operations
-// throw.
-FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
-                                          Oxel::EditableDataIdToPersistentIdMap& map);
-// The same, with each note told to `tell` instead, in the same order, as
-// soon as its place in that order is certain: at once outside objects and
-// inside objects whose members come in name order, each name once; inside
-// any other object when the outermost such object ends. Nothing is told of
-// a text that is no JSON. The map is filled as the walk goes, with the same
-// calls in the same order: the entries of each root element once the next
-// begins, after that element's notes, in a root array or a root object
-// whose members come in name order; all of them at the end otherwise. So
-// only one element is held at a time. Also throws what `tell` throws.
-FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end,
-                                          Oxel::EditableDataIdToPersistentIdMap& map,
-                                          const FaceDeltaNoteObserver& tell);
+// The face delta text [begin, end) (*end its NUL), read into `map`, which must be empty, as the library's reader fills
+// it. Throws std::bad_alloc and what the host's operations throw.
+FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end, HostMap& map);
+// The same, each note told to `tell` instead as soon as its place in that order is certain: outside objects and inside
+// those whose members come in name order, each name once, at once; inside others when the outermost ends; nothing of a
+// text that is no JSON. The map is given the same calls, each root element's entries once the next begins in a root
+// array or a root object in name order (so only one element is held), else all at the end. Without `namesFirst`, the
+// pass that finds those objects (the read above: this one told to a list), all waits for the end of the outermost
+// object. Also throws what `tell` throws.
+FaceDeltaNotedRead ReadFaceDeltaWithNotes(const char* begin, const char* end, HostMap& map,
+                                          const FaceDeltaNoteObserver& tell, bool namesFirst = true);
 
-// The phantom flag text [begin, end), read as the library's reader reads
-// it. Throws std::bad_alloc.
+// The phantom flag text [begin, end), read as the library's reader reads it; with `tell`, each note told to it as soon
+// as it is complete instead. Throws std::bad_alloc and what `tell` throws.
 PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end);
-// The same, with each note told to `tell` as soon as it is complete, in
-// the same order; nothing of a text that is no JSON. Also throws what
-// `tell` throws.
 PhantomNotedRead ReadPhantomWithNotes(const char* begin, const char* end, const PhantomNoteObserver& tell);
 
 }  // namespace Notes

@@ -1,6 +1,5 @@
 #include "RunTool.h"
 
-#include "CheckOutput.h"
 #include "CheckReport.h"
 #include "CommandLine.h"
 #include "InputOutput.h"

@@ -2,7 +2,7 @@
 // writers, so that the tool shows exactly what a host processor would get.
 #pragma once
 
-#include "notes/ParseFailure.h"
+#include "notes/ReadWithNotes.h"
 
 #include <ostream>
 #include <string>
