@@ -1,28 +1,12 @@
 #!/usr/bin/env bash
 # The library built against a prebuilt host, as a host team builds it: the
-# stand-in is built alone and installed as a vendor ships a host (headers
-# and shared library in a drop folder of their own, no test controls), then
-# the project is built against that drop with -DOXEL_HOST_ROOT and runs the
-# tests that need no stand-in (the contract tests, the installed package
-# among them, whose prefix must hold nothing of the host and name no folder
-# of this machine, and which is moved with a copy of the host and used
-# there).
-#
+# stand-in installed as a vendor ships a host (scripts/host-drop.sh), then
+# the presets linux and windows in folders of their own, with the host
+# named by OXEL_HOST_ROOT (build/prebuilt-host, build/windows-prebuilt-host)
+# and, on Linux, found as the CMake package oxel_api
+# (build/prebuilt-host-package), each running the tests that need no
+# stand-in. Exits non-zero on any failure.
 #   scripts/prebuilt-host.sh [linux] [windows]     (default: both)
-#
-# The drop is made by scripts/host-drop.sh. The builds take the presets
-# everyone uses, in folders of their own, with the host named on the
-# command line or in the environment:
-# linux: the preset linux against build/stand-in-host/drop, named by the
-#   environment's OXEL_HOST_ROOT (build/prebuilt-host), then the same drop
-#   found as the CMake package oxel_api, -DOXEL_HOST=package -Doxel_api_DIR
-#   (build/prebuilt-host-package); prints how the installed library names
-#   the host and where the loader finds it, and the version texts.
-# windows: the preset windows against build/windows-stand-in-host/drop,
-#   -DOXEL_HOST_ROOT (build/windows-prebuilt-host), a prebuilt
-#   oxel_api.dll, the tests under Wine.
-# OXEL_WERROR=OFF builds without -Werror (default ON). Exits non-zero on any
-# failure.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
