@@ -7,17 +7,9 @@
 // one chunk and no join; and at its peak the write holds the text about
 // once, with the chunks' unused room and a copy of the last entry's name
 // only while that entry is written.
-#include "AllocationCount.h"
+#include "WriteCost.h"
 
 #include <oxel_test/CountingAllocator.h>
-#include <oxel_test/HostValues.h>
-
-#include <oxel/PersistentIdExtensionData.h>
-
-#include <oxel_api/EditableDataIdToPersistentIdMap.h>
-#include <oxel_api/ExtensionDataContent.h>
-#include <oxel_api/PersistentIdSetSet.h>
-#include <oxel_api/UTF8String.h>
 
 #include <gtest/gtest.h>
 
@@ -28,9 +20,7 @@
 
 namespace {
 
-using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
 using oxel_test::Entries;
-using oxel_test::HeapCost;
 
 // The text's inline room, its smallest chunk and the most a guess from its
 // pieces makes the first chunk take.
@@ -46,30 +36,12 @@ struct Written {
     std::size_t peak;       // beyond the host's copies of the sets
 };
 
-// One write of `entries`, with the host's own part of it counted apart: its
-// KeyAt and Get per entry, and a record stamped with a ready text.
+// One write of `entries`, beyond the host's own part of it.
 Written Write(const Entries& entries) {
-    FaceDeltaDataIdToPersistentIdMapExtensionData delta(oxel_test::ToHost(entries));
-    const HeapCost ours = oxel_test::HeapCostOf([&] { static_cast<void>(delta.AsExtensionDataContent()); });
-    const std::string text = delta.AsExtensionDataContent().Data().Value();
-    const Oxel::EditableDataIdToPersistentIdMap& map = delta.FaceDataIdToPersistentIdMap();
-    const auto readEntries = [&map] {
-        Oxel::UTF8String key;
-        for (std::size_t i = 0; i < map.Size(); ++i) {
-            key = map.KeyAt(i);
-            const Oxel::PersistentIdSetSet sets = map.Get(key);
-            static_cast<void>(sets.Size());
-        }
-    };
-    const std::size_t setsPeak = oxel_test::HeapCostOf(readEntries).peak;
-    const HeapCost host = oxel_test::HeapCostOf([&] {
-        readEntries();
-        Oxel::ExtensionDataContent record;
-        record.SetTypeId(Oxel::UTF8String("DF592103-ECD0-4312-A2CC-2E527358641E"));
-        record.SetData(Oxel::UTF8String(text.c_str()));
-    });
-    return Written{text.size(), static_cast<long long>(ours.allocations) - static_cast<long long>(host.allocations),
-                   ours.peak - std::min(ours.peak, setsPeak)};
+    const oxel_test::WriteCost cost = oxel_test::WriteCostOf(entries);
+    return Written{cost.textBytes,
+                   static_cast<long long>(cost.ours.allocations) - static_cast<long long>(cost.host.allocations),
+                   cost.ours.peak - std::min(cost.ours.peak, cost.setsPeak)};
 }
 
 class WriteChunkBounds : public ::testing::Test {

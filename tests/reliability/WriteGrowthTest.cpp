@@ -4,16 +4,13 @@
 // logarithmic in the text (its text grows by chunks that double), and the
 // most it holds at once stays about twice the text (the chunks are freed as
 // they are joined, and the joined text is freed once the host has its copy).
-#include "AllocationCount.h"
+#include "WriteCost.h"
 
 #include <oxel_test/CountingAllocator.h>
 #include <oxel_test/HostValues.h>
 
 #include <oxel/PersistentIdExtensionData.h>
 
-#include <oxel_api/EditableDataIdToPersistentIdMap.h>
-#include <oxel_api/ExtensionDataContent.h>
-#include <oxel_api/PersistentIdSetSet.h>
 #include <oxel_api/UTF8String.h>
 
 #include <gtest/gtest.h>
@@ -26,9 +23,7 @@
 
 namespace {
 
-using Oxel::PersistentIdExtensionData::FaceDeltaDataIdToPersistentIdMapExtensionData;
 using oxel_test::Entries;
-using oxel_test::HeapCost;
 
 // Chunks of an eighth of the text so far come about six to a doubling; then
 // the list of chunks, the joined text, and a few for a name the JSON
@@ -102,41 +97,9 @@ protected:
     }
 };
 
-struct Written {
-    std::size_t textBytes;
-    HeapCost ours;
-    // The host's own calls of the same write: KeyAt and Get per entry, and a
-    // record stamped with a ready text.
-    HeapCost host;
-    // The host's copies of an entry's sets, held while the entry is written.
-    std::size_t setsPeak;
-};
+using Written = oxel_test::WriteCost;
 
-Written Write(const Entries& entries) {
-    FaceDeltaDataIdToPersistentIdMapExtensionData delta(oxel_test::ToHost(entries));
-    std::string text;
-    Written written{};
-    written.ours = oxel_test::HeapCostOf([&] { static_cast<void>(delta.AsExtensionDataContent()); });
-    text = delta.AsExtensionDataContent().Data().Value();
-    written.textBytes = text.size();
-    const Oxel::EditableDataIdToPersistentIdMap& map = delta.FaceDataIdToPersistentIdMap();
-    const auto readEntries = [&map] {
-        Oxel::UTF8String key;
-        for (std::size_t i = 0; i < map.Size(); ++i) {
-            key = map.KeyAt(i);
-            const Oxel::PersistentIdSetSet sets = map.Get(key);
-            static_cast<void>(sets.Size());
-        }
-    };
-    written.setsPeak = oxel_test::HeapCostOf(readEntries).peak;
-    written.host = oxel_test::HeapCostOf([&] {
-        readEntries();
-        Oxel::ExtensionDataContent record;
-        record.SetTypeId(Oxel::UTF8String("DF592103-ECD0-4312-A2CC-2E527358641E"));
-        record.SetData(Oxel::UTF8String(text.c_str()));
-    });
-    return written;
-}
+Written Write(const Entries& entries) { return oxel_test::WriteCostOf(entries); }
 
 TEST_P(WriteGrowth, AllocationsStayLogarithmicAndThePeakAboutTwiceTheText) {
     const WriteDimension& dimension = GetParam();
