@@ -38,7 +38,7 @@ install(EXPORT oxel_apiTargets
 )
 write_basic_package_version_file(
     ${CMAKE_CURRENT_BINARY_DIR}/oxel_apiConfigVersion.cmake
-    VERSION ${PROJECT_VERSION}
+    VERSION ${OXEL_STAND_IN_VERSION}
     COMPATIBILITY SameMajorVersion
 )
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/oxel_apiConfigVersion.cmake

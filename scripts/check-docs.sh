@@ -5,7 +5,9 @@
 # program, and, in the "Owned by" column of its rule table, every code
 # identifier, which must occur in a file that the same cell names. A guide
 # that points at what has moved or been renamed sends its reader astray
-# without a word, so each such name fails the check, named.
+# without a word, so each such name fails the check, named. So does a
+# release that the changelog has no section for, or that the SDK's guide
+# names otherwise.
 #
 #   scripts/check-docs.sh [document ...]     default: CONTRIBUTING.md
 #
@@ -180,8 +182,30 @@ for doc in "$@"; do
     done
 done
 
+# The release that project() names is the one the changelog has a section
+# for and the one the SDK's guide, which goes into the archive, speaks of:
+# each version of the same major there is the release's (its DLL's numeric
+# file version with a fourth number, 0).
+before=${#missing[@]}
+doc=release
+version=$(sed -nE '/^project\(/,/\)/s/^ *VERSION ([0-9]+\.[0-9]+\.[0-9]+)$/\1/p' CMakeLists.txt)
+if [[ -z $version ]]; then
+    miss "CMakeLists.txt: no VERSION in project()"
+else
+    grep -qE "^## ${version//./\\.}( |$)" CHANGELOG.md ||
+        miss "CHANGELOG.md: no section for $version, the version project() names"
+    while read -r named; do
+        [[ $named == "$version" || $named == "$version.0" ]] ||
+            miss "docs/sdk/README.md: $named, where project() names $version"
+    done < <(grep -oE "\b${version%%.*}\.[0-9]+\.[0-9]+(\.[0-9]+)?\b" docs/sdk/README.md)
+fi
+for item in "${missing[@]:before}"; do
+    echo "check-docs: $item" >&2
+done
+
 if [[ ${#missing[@]} -gt 0 ]]; then
-    echo "check-docs: ${#missing[@]} names in the documents are missing from the tree" >&2
+    echo "check-docs: ${#missing[@]} names in the documents are not the tree's" >&2
     exit 1
 fi
-echo "check-docs: every path, test and owned identifier that $* names is in the tree"
+echo "check-docs: every path, test and owned identifier that $* names is in the tree;" \
+    "the changelog and the SDK's guide name the release, $version"
