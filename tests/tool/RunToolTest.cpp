@@ -184,17 +184,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "C5CF904D-D9EE-4B17-9FFD-189E196C0945 published "
                   "FaceSegmentBoundaryExtensionDataTypeIdDefinition::PlaneFaceSegmentBoundaryTypeId()\n",
                   ""}},
-        ToolCase{"Version",
-                 {"--version"},
-                 "",
-                 {0,
-                  // The library's text names the build (the release, and the commit of a later one), which
-                  // the tests of the binaries' version text check against the build's own.
-                  std::string("oxel-extension-data 1.0.0\nlibrary: ") + Oxel::Version::LibraryVersionText() +
-                      " (built into this program; an installed library may be another version)\nnlohmann json " +
-                      std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." + std::to_string(NLOHMANN_JSON_VERSION_MINOR) +
-                      "." + std::to_string(NLOHMANN_JSON_VERSION_PATCH) + "\n",
-                  ""}},
+        ToolCase{
+            "Version",
+            {"--version"},
+            "",
+            {0,
+             // The tool's line names the release; the library's text names the build (the release,
+             // and the commit of a later one), which the tests of the binaries' version text check
+             // against the build's own.
+             std::string("oxel-extension-data " OXEL_TEST_RELEASE "\nlibrary: ") + Oxel::Version::LibraryVersionText() +
+                 " (built into this program; an installed library may be another version)\nnlohmann json " +
+                 std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." + std::to_string(NLOHMANN_JSON_VERSION_MINOR) + "." +
+                 std::to_string(NLOHMANN_JSON_VERSION_PATCH) + "\n",
+             ""}},
         ToolCase{"OptionsEndAtDoubleDash",
                  {"read", "phantom", "--", "--json"},
                  "",
