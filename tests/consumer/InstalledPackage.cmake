@@ -29,7 +29,10 @@
 #   -DSTEP=recipe     runs the SDK guide's install recipe RECIPE, one block,
 #                     with its folders /opt/oxel and /opt/host replaced by
 #                     PREFIX and HOST_ROOT, then builds and runs the consumer
-#                     against what it installed.
+#                     against what it installed;
+#   -DSTEP=version-requests  asks PREFIX's package for versions around
+#                     VERSION, in WORK, as find_package and PKG_CONFIG do
+#                     (VersionRequests.cmake).
 #
 # Installed programs must find our library by their own RPATH and a real
 # host as the loader finds it; only that runs with LD_LIBRARY_PATH. With -DWINDOWS=ON the programs are Windows
@@ -553,6 +556,9 @@ elseif(STEP STREQUAL "recipe")
     set(HOST_PACKAGE_DIR)
     oxel_installed_tool_reads(${PREFIX} "${host_library_dir}")
     oxel_consumer(${PREFIX} ${WORK}/consumer-${RECIPE} "${host_library_dir}")
+
+elseif(STEP STREQUAL "version-requests")
+    include(${CMAKE_CURRENT_LIST_DIR}/VersionRequests.cmake)
 
 else()
     message(FATAL_ERROR "Unknown STEP '${STEP}'")

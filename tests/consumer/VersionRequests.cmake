@@ -1,25 +1,14 @@
 # What an installed package answers to the version a consumer asks for, by
 # find_package itself in a project of its own, and by pkg-config: the
 # release's numbers, VERSION, and any 1.x taken by a request for 1.0 but
-# never by one for another major version or a later release.
-#
-#   cmake -DPREFIX=<installed prefix> -DVERSION=<major.minor.patch> -DWORK=<folder>
-#         [-DHOST_ROOT=<dir>] [-DHOST_PACKAGE_DIR=<dir>] [-DPKG_CONFIG=<program>]
-#         [-DLIBDIR=lib] -P VersionRequests.cmake
+# never by one for another major version or a later release. The step
+# version-requests of InstalledPackage.cmake, whose variables it takes:
+# PREFIX, LIBDIR, the host as a consumer names it, VERSION, WORK and
+# PKG_CONFIG (none: pkg-config is not asked).
 #
 # The consumer's project enables no language: a version is told by the
 # package's version file alone, which find_package reads before anything
 # else of the package.
-foreach(variable IN ITEMS PREFIX VERSION WORK)
-    if(NOT DEFINED ${variable})
-        message(FATAL_ERROR "VersionRequests.cmake needs -D${variable}=...")
-    endif()
-endforeach()
-if(NOT LIBDIR)
-    set(LIBDIR lib)
-endif()
-unset(ENV{OXEL_HOST_ROOT})
-
 string(REPLACE "." ";" parts "${VERSION}")
 list(GET parts 0 major)
 list(GET parts 1 minor)
@@ -54,13 +43,7 @@ endforeach()
 file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/source/CMakeLists.txt "${project_text}")
 
-set(host)
-if(HOST_ROOT)
-    list(APPEND host -DOXEL_HOST_ROOT=${HOST_ROOT})
-endif()
-if(HOST_PACKAGE_DIR)
-    list(APPEND host -Doxel_api_DIR=${HOST_PACKAGE_DIR})
-endif()
+oxel_named_host(host)
 execute_process(
     COMMAND ${CMAKE_COMMAND} -S ${WORK}/source -B ${WORK}/build ${host}
             -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
